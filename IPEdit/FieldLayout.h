@@ -1,0 +1,37 @@
+#ifndef IPEDIT_FIELDLAYOUT_H
+#define IPEDIT_FIELDLAYOUT_H
+
+#include "ipedit_export.h"
+
+#include <array>
+
+// Where the address editor puts its four fields and dots, or how it must grow first.
+// All measures are pixels; lefts and tops are relative to the panel's client area.
+struct IPEDIT_EXPORT FieldLayout
+{
+    enum class Outcome
+    {
+        GrowHeight,
+        GrowWidth,
+        Place
+    };
+
+    Outcome outcome = Outcome::Place;
+    int newHeight = 0; // GrowHeight: the height the panel needs
+    int newWidth = 0;  // GrowWidth: the width the panel needs
+
+    // Place: one row of fields of fieldWidth x fieldHeight, each followed by its dot.
+    int fieldWidth = 0;
+    int fieldHeight = 0;
+    int fieldTop = 0;
+    std::array<int, 4> fieldLeft{};
+    std::array<int, 4> dotLeft{};
+};
+
+// Decides the layout from the panel's outer and client sizes, the width of one dot gap and
+// the font's metrics: threeDigitsWidth is the advance of "000", lineHeight the height of one
+// line. The height is settled before the width; a panel exactly as large as needed is placed.
+IPEDIT_EXPORT FieldLayout CalcFieldLayout(int width, int clientWidth, int height, int clientHeight,
+                                          int dotWidth, int threeDigitsWidth, int lineHeight);
+
+#endif

@@ -1,0 +1,129 @@
+#include "FieldLayout.h"
+
+#include <QTest>
+
+using Outcome = FieldLayout::Outcome;
+Q_DECLARE_METATYPE(FieldLayout::Outcome)
+
+class tst_FieldLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outcome_data();
+    void outcome();
+    void placement_data();
+    void placement();
+    void growthSequence();
+};
+
+// Metrics of the examples below: dot gap 4, "000" 18 wide, line 13 high, border allowance 4.
+constexpr int kDot = 4;
+constexpr int kDigits = 18;
+constexpr int kLine = 13;
+
+void tst_FieldLayout::outcome_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("newSize");
+
+    QTest::newRow("large enough") << 100 << 96 << 25 << 21 << Outcome::Place << 0;
+    QTest::newRow("exactly high and wide enough") << 88 << 84 << 17 << 13 << Outcome::Place << 0;
+    QTest::newRow("one pixel too low") << 100 << 96 << 16 << 12 << Outcome::GrowHeight << 17;
+    QTest::newRow("one pixel too narrow") << 87 << 83 << 17 << 13 << Outcome::GrowWidth << 88;
+    QTest::newRow("too low and too narrow grows height first")
+        << 60 << 56 << 15 << 11 << Outcome::GrowHeight << 17;
+    QTest::newRow("too narrow once high enough")
+        << 60 << 56 << 17 << 13 << Outcome::GrowWidth << 88;
+    QTest::newRow("client narrower than the dots")
+        << 14 << 10 << 17 << 13 << Outcome::GrowWidth << 88;
+    QTest::newRow("zero size") << 0 << 0 << 0 << 0 << Outcome::GrowHeight << 13;
+}
+
+void tst_FieldLayout::outcome()
+{
+    QFETCH(int, width);
+    QFETCH(int, clientWidth);
+    QFETCH(int, height);
+    QFETCH(int, clientHeight);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, newSize);
+
+    const FieldLayout layout =
+        CalcFieldLayout(width, clientWidth, height, clientHeight, kDot, kDigits, kLine);
+    QCOMPARE(layout.outcome, outcome);
+    if (outcome == Outcome::GrowHeight)
+        QCOMPARE(layout.newHeight, newSize);
+    if (outcome == Outcome::GrowWidth)
+        QCOMPARE(layout.newWidth, newSize);
+}
+
+void tst_FieldLayout::placement_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<int>("fieldWidth");
+    QTest::addColumn<int>("fieldTop");
+
+    QTest::newRow("row fills the client width") << 100 << 96 << 21 << 21 << 4;
+    QTest::newRow("remainder of 3 pixels stays empty") << 103 << 99 << 21 << 21 << 4;
+    QTest::newRow("field width raised to three digits") << 88 << 84 << 13 << 18 << 0;
+    // The top truncates toward zero: one pixel short still gives 0, two give -1.
+    QTest::newRow("client one pixel lower than a line") << 100 << 96 << 12 << 21 << 0;
+    QTest::newRow("client two pixels lower than a line") << 100 << 96 << 11 << 21 << -1;
+}
+
+void tst_FieldLayout::placement()
+{
+    QFETCH(int, width);
+    QFETCH(int, clientWidth);
+    QFETCH(int, clientHeight);
+    QFETCH(int, fieldWidth);
+    QFETCH(int, fieldTop);
+
+    // The outer height only has to pass; a client lower than the line needs a large border.
+    const FieldLayout layout =
+        CalcFieldLayout(width, clientWidth, 100, clientHeight, kDot, kDigits, kLine);
+    QCOMPARE(layout.outcome, Outcome::Place);
+    QCOMPARE(layout.fieldWidth, fieldWidth);
+    QCOMPARE(layout.fieldHeight, kLine);
+    QCOMPARE(layout.fieldTop, fieldTop);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(layout.fieldLeft[i], i * (kDot + fieldWidth));
+        QCOMPARE(layout.dotLeft[i], i * (kDot + fieldWidth) + fieldWidth);
+    }
+}
+
+void tst_FieldLayout::growthSequence()
+{
+    // A panel too low and too narrow: height first, then width, then the parts are placed.
+    int width = 60;
+    int height = 15;
+    const int border = 4;
+    FieldLayout layout;
+    QList<Outcome> outcomes;
+    do {
+        layout =
+            CalcFieldLayout(width, width - border, height, height - border, kDot, kDigits, kLine);
+        outcomes << layout.outcome;
+        if (layout.outcome == Outcome::GrowHeight)
+            height = layout.newHeight;
+        if (layout.outcome == Outcome::GrowWidth)
+            width = layout.newWidth;
+    } while (layout.outcome != Outcome::Place && outcomes.size() < 5);
+
+    QCOMPARE(outcomes, (QList<Outcome>{Outcome::GrowHeight, Outcome::GrowWidth, Outcome::Place}));
+    QCOMPARE(height, 17);
+    QCOMPARE(width, 88);
+    QCOMPARE(layout.fieldLeft, (std::array<int, 4>{0, 22, 44, 66}));
+    QCOMPARE(layout.dotLeft, (std::array<int, 4>{18, 40, 62, 84}));
+    QCOMPARE(layout.fieldTop, 0);
+}
+
+QTEST_APPLESS_MAIN(tst_FieldLayout)
+#include "tst_fieldlayout.moc"
