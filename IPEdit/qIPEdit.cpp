@@ -1,0 +1,409 @@
+#include "qIPEdit.h"
+
+#include "AddressText.h"
+#include "FieldLayout.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+// Focus that goes to another window or to a context menu comes back: the field is not left.
+bool isTemporaryFocusChange(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+// Room for the caret and the edit's own margins beside three digits.
+constexpr int kFieldPadding = 5;
+
+} // namespace
+
+qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent)
+{
+    QFrame::setEnabled(true);
+    FEnabledState = true;
+    resize(185, 21);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // One background in the window colour across panel, fields and dots.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* field = new qIPByteEdit(this);
+        FByteEdits[i] = field;
+        field->setObjectName(QStringLiteral("ByteEdit%1").arg(i));
+        field->setAutoSelect(false);
+        field->setTag(i);
+        field->setInputLimit(3);
+        field->OnKeyPress = [this](QObject* sender, QChar& key) { ByteEditKeyPress(sender, key); };
+        field->OnChange = [this](QObject* sender) { ByteEditChange(sender); };
+        field->installEventFilter(this);
+
+        auto* dot = new QLabel(this);
+        FDotLabels[i] = dot;
+        dot->setObjectName(QStringLiteral("DotLabel%1").arg(i));
+        dot->setAlignment(Qt::AlignCenter);
+        dot->setText(QStringLiteral("."));
+        dot->adjustSize();
+        dot->installEventFilter(this);
+    }
+    FDotLabels[3]->setText(QString());
+    FDotLabels[3]->hide();
+
+    // Focus can leave without a focus-out reaching a field, e.g. moved while the window was
+    // inactive; the next entry must still count as one.
+    m_focusChangedConnection =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (m_focusInside && fieldIndex(now) < 0)
+                m_focusInside = false;
+        });
+}
+
+qIPEdit::~qIPEdit()
+{
+    disconnect(m_focusChangedConnection);
+    for (int i = 0; i < 4; ++i) {
+        FByteEdits[i]->removeEventFilter(this);
+        FDotLabels[i]->removeEventFilter(this);
+    }
+    for (int i = 0; i < 4; ++i) {
+        delete FByteEdits[i];
+        delete FDotLabels[i];
+    }
+}
+
+QString qIPEdit::text() const
+{
+    OctetTexts octets;
+    for (int i = 0; i < 4; ++i)
+        octets[i] = FByteEdits[i]->text().toStdString();
+    return QString::fromStdString(OctetsToText(octets));
+}
+
+void qIPEdit::setText(const QString& text)
+{
+    const std::vector<std::string> octets = TextToOctets(text.toStdString());
+    for (size_t i = 0; i < octets.size(); ++i)
+        FByteEdits[i]->setText(QString::fromStdString(octets[i]));
+}
+
+quint32 qIPEdit::value() const
+{
+    OctetTexts octets;
+    for (int i = 0; i < 4; ++i)
+        octets[i] = FByteEdits[i]->text().toStdString();
+    return OctetsToValue(octets);
+}
+
+void qIPEdit::setValue(quint32 value)
+{
+    const OctetTexts octets = ValueToOctets(value);
+    for (int i = 3; i >= 0; --i)
+        FByteEdits[i]->setText(QString::fromStdString(octets[i]));
+}
+
+bool qIPEdit::enabledState() const
+{
+    return FEnabledState;
+}
+
+void qIPEdit::setEnabled(bool enabled)
+{
+    QFrame::setEnabled(enabled);
+    FEnabledState = enabled;
+    for (int i = 0; i < 4; ++i) {
+        FByteEdits[i]->setEnabled(enabled);
+        FDotLabels[i]->setEnabled(enabled);
+    }
+}
+
+void qIPEdit::Loaded()
+{
+    PanelResize(this);
+}
+
+qIPByteEdit* qIPEdit::byteEdit(int index) const
+{
+    return index >= 0 && index < 4 ? FByteEdits[index] : nullptr;
+}
+
+QSize qIPEdit::minimumSizeHint() const
+{
+    const QFontMetrics metrics(FDotLabels[0]->font());
+    const int border = width() - contentsRect().width();
+    const int fieldWidth = metrics.horizontalAdvance(QStringLiteral("000")) + kFieldPadding;
+    return QSize(4 * fieldWidth + 3 * FDotLabels[0]->width() + border, metrics.height() + border);
+}
+
+QSize qIPEdit::sizeHint() const
+{
+    const QSize minimum = minimumSizeHint();
+    return QSize(qMax(minimum.width(), 185), qMax(minimum.height() + 4, 21));
+}
+
+void qIPEdit::raise(const TNotifyEvent& handler)
+{
+    if (handler)
+        handler(this);
+}
+
+int qIPEdit::fieldIndex(const QObject* object) const
+{
+    for (int i = 0; i < 4; ++i) {
+        if (FByteEdits[i] == object)
+            return i;
+    }
+    return -1;
+}
+
+void qIPEdit::PanelEnter(QObject*)
+{
+    FByteEdits[0]->setFocus();
+    raise(OnEnter);
+}
+
+void qIPEdit::ByteEditKeyPress(QObject* Sender, QChar& Key)
+{
+    auto* field = qobject_cast<qIPByteEdit*>(Sender);
+    if (!field)
+        return;
+    const char16_t code = Key.unicode();
+    if (code == u'\b' || (code >= u'0' && code <= u'9'))
+        return;
+    Key = QChar();
+    if (code != u'.' || field->tag() < 0 || field->tag() > 2)
+        return;
+    FSkipClick = true;
+    qIPByteEdit* next = FByteEdits[field->tag() + 1];
+    next->setFocus();
+    next->setSelection(0, int(next->text().size()));
+}
+
+void qIPEdit::ByteEditExit(QObject* Sender)
+{
+    auto* field = qobject_cast<qIPByteEdit*>(Sender);
+    if (!field)
+        return;
+    const std::string text = field->text().toStdString();
+    // Unlike NormalizeOctet, blanks and non-numbers stay as they are.
+    if (TrimControls(text).empty())
+        return;
+    const std::optional<int32_t> number = ParseInteger(text);
+    if (!number)
+        return;
+    field->setText(QString::fromStdString(DecimalText(ReduceToOctet(*number))));
+}
+
+void qIPEdit::ByteEditClick(QObject*)
+{
+    if (FSkipClick) {
+        FSkipClick = false;
+        return;
+    }
+    raise(OnClick);
+}
+
+void qIPEdit::ByteEditChange(QObject*)
+{
+    raise(OnChange);
+}
+
+void qIPEdit::DotLabelClick(QObject*)
+{
+    raise(OnClick);
+}
+
+void qIPEdit::PartDblClick(QObject*)
+{
+    raise(OnDblClick);
+}
+
+bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    qIPByteEdit* field = fieldIndex(watched) >= 0 ? static_cast<qIPByteEdit*>(watched) : nullptr;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (field)
+            return handleFocusIn(field, static_cast<QFocusEvent*>(event));
+        break;
+    case QEvent::FocusOut:
+        if (field)
+            return handleFocusOut(field, static_cast<QFocusEvent*>(event));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (watched->isWidgetType())
+            return handleMouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+bool qIPEdit::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
+{
+    if (isTemporaryFocusChange(event->reason()) || m_focusInside)
+        return false;
+    // Entry from outside: it always ends in field 0, and a field aimed at on the way is
+    // abandoned without ever seeing the focus.
+    m_focusInside = true;
+    if (field == FByteEdits[0])
+        static_cast<QObject*>(field)->event(event);
+    else
+        m_abandonedField = field;
+    PanelEnter(this);
+    m_abandonedField = nullptr;
+    return true;
+}
+
+bool qIPEdit::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
+{
+    if (field == m_abandonedField) {
+        m_abandonedField = nullptr;
+        return true;
+    }
+    if (isTemporaryFocusChange(event->reason()))
+        return false;
+    const bool leaving = fieldIndex(QApplication::focusWidget()) < 0;
+    static_cast<QObject*>(field)->event(event);
+    ByteEditExit(field);
+    if (leaving && m_focusInside) {
+        m_focusInside = false;
+        raise(OnExit);
+    }
+    return true;
+}
+
+bool qIPEdit::handleMouse(QWidget* part, QMouseEvent* event)
+{
+    const bool isField = fieldIndex(part) >= 0;
+    if (event->button() != Qt::LeftButton)
+        return !isField;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_pressedPart = part;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_pressedPart == part && part->rect().contains(event->position().toPoint())) {
+            m_pressedPart = nullptr;
+            if (isField)
+                ByteEditClick(part);
+            else
+                DotLabelClick(part);
+        }
+        break;
+    default: // a double-click: its second release is no click of its own
+        m_pressedPart = nullptr;
+        PartDblClick(part);
+        break;
+    }
+    // A label ignores the mouse, which would then reach the panel as a click on its surface.
+    return !isField;
+}
+
+void qIPEdit::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    FByteEdits[0]->setFocus();
+}
+
+void qIPEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressedPart = this;
+    QFrame::mousePressEvent(event);
+}
+
+void qIPEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_pressedPart == this &&
+        rect().contains(event->position().toPoint())) {
+        m_pressedPart = nullptr;
+        raise(OnClick);
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+void qIPEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressedPart = nullptr;
+        raise(OnDblClick);
+    }
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+void qIPEdit::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    PanelResize(this);
+}
+
+void qIPEdit::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        // The dots size themselves to their caption, as they did at construction.
+        for (QLabel* dot : FDotLabels)
+            dot->adjustSize();
+        updateGeometry();
+    }
+}
+
+void qIPEdit::PanelResize(QObject*)
+{
+    const int run = ++m_layoutRuns;
+    const int clientWidth = contentsRect().width();
+    const int outerWidth = width();
+    const QFontMetrics metrics(FDotLabels[0]->font());
+    const int threeDigits = metrics.horizontalAdvance(QStringLiteral("000"));
+    const int lineHeight = metrics.height();
+    const int dotWidth = FDotLabels[0]->width();
+    const int outerHeight = height();
+    const int clientHeight = contentsRect().height();
+
+    FieldLayout layout = CalcFieldLayout(outerWidth, clientWidth, outerHeight, clientHeight,
+                                         dotWidth, threeDigits, lineHeight);
+    if (layout.outcome != FieldLayout::Outcome::Place) {
+        const QSize before = size();
+        if (layout.outcome == FieldLayout::Outcome::GrowHeight)
+            resize(outerWidth, layout.newHeight);
+        else
+            resize(layout.newWidth, outerHeight);
+        if (m_layoutRuns != run)
+            return; // the nested run after the growth has laid the parts out
+        if (size() != before) {
+            // A hidden panel gets no resize event until it is shown.
+            PanelResize(this);
+            return;
+        }
+        // The size is held (fixed or maximum size): place the parts as if it had grown.
+        const int border = outerWidth - clientWidth;
+        int width = outerWidth;
+        int height = outerHeight;
+        while (layout.outcome != FieldLayout::Outcome::Place) {
+            if (layout.outcome == FieldLayout::Outcome::GrowHeight)
+                height = layout.newHeight;
+            else
+                width = layout.newWidth;
+            layout = CalcFieldLayout(width, width - border, height, clientHeight, dotWidth,
+                                     threeDigits, lineHeight);
+        }
+    }
+
+    const QPoint origin = contentsRect().topLeft();
+    for (int i = 0; i < 4; ++i) {
+        qIPByteEdit* field = FByteEdits[i];
+        field->setGeometry(origin.x() + layout.fieldLeft[i], origin.y() + layout.fieldTop,
+                           layout.fieldWidth, layout.fieldHeight);
+        QLabel* dot = FDotLabels[i];
+        dot->setGeometry(origin.x() + layout.dotLeft[i], field->y(), dot->width(), field->height());
+    }
+}
