@@ -17,6 +17,13 @@ bool isTemporaryFocusChange(Qt::FocusReason reason)
            reason == Qt::MenuBarFocusReason;
 }
 
+// QLineEdit::setText moves the caret to the end even when the text stays the same.
+void assignText(qIPByteEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
 // Room for the caret and the edit's own margins beside three digits.
 constexpr int kFieldPadding = 5;
 
@@ -89,7 +96,7 @@ void qIPEdit::setText(const QString& text)
 {
     const std::vector<std::string> octets = TextToOctets(text.toStdString());
     for (size_t i = 0; i < octets.size(); ++i)
-        FByteEdits[i]->setText(QString::fromStdString(octets[i]));
+        assignText(FByteEdits[i], QString::fromStdString(octets[i]));
 }
 
 quint32 qIPEdit::value() const
@@ -104,7 +111,7 @@ void qIPEdit::setValue(quint32 value)
 {
     const OctetTexts octets = ValueToOctets(value);
     for (int i = 3; i >= 0; --i)
-        FByteEdits[i]->setText(QString::fromStdString(octets[i]));
+        assignText(FByteEdits[i], QString::fromStdString(octets[i]));
 }
 
 bool qIPEdit::enabledState() const
@@ -196,7 +203,7 @@ void qIPEdit::ByteEditExit(QObject* Sender)
     const std::optional<int32_t> number = ParseInteger(text);
     if (!number)
         return;
-    field->setText(QString::fromStdString(DecimalText(ReduceToOctet(*number))));
+    assignText(field, QString::fromStdString(DecimalText(ReduceToOctet(*number))));
 }
 
 void qIPEdit::ByteEditClick(QObject*)
@@ -283,6 +290,9 @@ bool qIPEdit::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
 
 bool qIPEdit::handleMouse(QWidget* part, QMouseEvent* event)
 {
+    // Event filters see the mouse even on disabled widgets, which must not click.
+    if (!part->isEnabled())
+        return false;
     const bool isField = fieldIndex(part) >= 0;
     if (event->button() != Qt::LeftButton)
         return !isField;

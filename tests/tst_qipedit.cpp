@@ -1,0 +1,949 @@
+#include "qIPEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Records the focus events a part actually receives, after the panel's own handling.
+class FocusRecorder : public QObject
+{
+public:
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            events << watched->objectName() + (event->type() == QEvent::FocusIn ? " in" : " out");
+        return false;
+    }
+};
+
+} // namespace
+
+// The address editor in a small window, with one control before it and one after it.
+class tst_qIPEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void construction();
+    void destructionOrder();
+    void keys_data();
+    void keys();
+    void filterDiscardsOtherCharacters_data();
+    void filterDiscardsOtherCharacters();
+    void advanceRaisesChangeBeforeMoving();
+    void backspaceHandOverIsDeferred();
+    void deletingPanelWithQueuedBackspace();
+    void exitReduction_data();
+    void exitReduction();
+    void entry_data();
+    void entry();
+    void movesInsideAreNotEntries();
+    void leaving_data();
+    void leaving();
+    void windowSwitchIsNotLeaving();
+    void contextMenuIsNotLeaving();
+    void clicks();
+    void skipClick();
+    void doubleClicks();
+    void enabled();
+    void textWriterOrder();
+    void valueWriterOrder();
+    void writersDoNotAdvanceOrMoveFocus();
+    void readers_data();
+    void readers();
+    void pasteIntoField_data();
+    void pasteIntoField();
+    void layoutPlacesParts_data();
+    void layoutPlacesParts();
+    void layoutGrowsHeightThenWidth();
+    void layoutOfHiddenPanel();
+    void sizeHintsFitThreeDigits();
+
+private:
+    qIPByteEdit* field(int index) const { return m_panel->byteEdit(index); }
+    int focusedField() const;
+    void setFields(const QStringList& texts);
+    QStringList fieldTexts() const;
+    void focusField(int index);
+    void press(const QString& keys);
+    void recordEvents();
+
+    QWidget* m_window = nullptr;
+    QLineEdit* m_before = nullptr;
+    qIPEdit* m_panel = nullptr;
+    QLineEdit* m_after = nullptr;
+    QStringList m_log;
+};
+
+void tst_qIPEdit::init()
+{
+    m_window = new QWidget;
+    m_window->resize(260, 120);
+    m_before = new QLineEdit(m_window);
+    m_before->setObjectName("before");
+    m_before->setGeometry(10, 10, 100, 24);
+    m_panel = new qIPEdit(m_window);
+    m_panel->move(10, 45);
+    m_panel->Loaded();
+    m_after = new QLineEdit(m_window);
+    m_after->setObjectName("after");
+    m_after->setGeometry(10, 80, 100, 24);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_before->setFocus();
+    m_log.clear();
+}
+
+void tst_qIPEdit::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+int tst_qIPEdit::focusedField() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (int i = 0; i < 4; ++i) {
+        if (focus == field(i))
+            return i;
+    }
+    if (focus == m_before)
+        return -1;
+    if (focus == m_after)
+        return 4;
+    return -2;
+}
+
+void tst_qIPEdit::setFields(const QStringList& texts)
+{
+    for (int i = 0; i < 4; ++i)
+        field(i)->setText(texts.value(i));
+}
+
+QStringList tst_qIPEdit::fieldTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < 4; ++i)
+        texts << field(i)->text();
+    return texts;
+}
+
+// Enters the panel (into field 0) and then moves inside it, as Tab would.
+void tst_qIPEdit::focusField(int index)
+{
+    field(0)->setFocus();
+    field(index)->setFocus();
+    QCOMPARE(focusedField(), index);
+}
+
+// Types to whatever has the focus, one key at a time, letting queued events run in between.
+// Tokens in angle brackets name keys: <BS> <Left> <Right> <Home> <End> <S-Home> <S-End>.
+void tst_qIPEdit::press(const QString& keys)
+{
+    static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"BS", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},
+        {"Home", {Qt::Key_Home, Qt::NoModifier}},
+        {"End", {Qt::Key_End, Qt::NoModifier}},
+        {"S-Home", {Qt::Key_Home, Qt::ShiftModifier}},
+        {"S-End", {Qt::Key_End, Qt::ShiftModifier}},
+        {"C-Left", {Qt::Key_Left, Qt::ControlModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"S-Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
+    };
+    for (int i = 0; i < keys.size(); ++i) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        if (keys[i] == '<') {
+            const int end = keys.indexOf('>', i);
+            const auto key = named.value(keys.mid(i + 1, end - i - 1));
+            QVERIFY2(key.first != 0, qPrintable(keys.mid(i)));
+            QTest::keyClick(target, key.first, key.second);
+            i = end;
+        } else {
+            QTest::keyClick(target, keys[i].toLatin1());
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+void tst_qIPEdit::recordEvents()
+{
+    m_panel->OnChange = [this](QObject* sender) {
+        QCOMPARE(sender, m_panel);
+        m_log << "change " + m_panel->text();
+    };
+    m_panel->OnClick = [this](QObject* sender) {
+        QCOMPARE(sender, m_panel);
+        m_log << "click";
+    };
+    m_panel->OnDblClick = [this](QObject* sender) {
+        QCOMPARE(sender, m_panel);
+        m_log << "dblclick";
+    };
+    m_panel->OnEnter = [this](QObject* sender) {
+        QCOMPARE(sender, m_panel);
+        m_log << QStringLiteral("enter in %1").arg(focusedField());
+    };
+    m_panel->OnExit = [this](QObject* sender) {
+        QCOMPARE(sender, m_panel);
+        m_log << "exit";
+    };
+}
+
+void tst_qIPEdit::construction()
+{
+    qIPEdit panel;
+    QCOMPARE(panel.text(), QStringLiteral("0.0.0.0"));
+    QCOMPARE(panel.value(), 0u);
+    QCOMPARE(panel.size(), QSize(185, 21));
+    QVERIFY(panel.enabledState());
+    QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(panel.frameShadow(), QFrame::Sunken);
+    QCOMPARE(panel.backgroundRole(), QPalette::Base);
+
+    const QList<qIPByteEdit*> fields = panel.findChildren<qIPByteEdit*>();
+    const QList<QLabel*> dots = panel.findChildren<QLabel*>();
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(dots.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(fields[i], panel.byteEdit(i));
+        QCOMPARE(fields[i]->objectName(), QStringLiteral("ByteEdit%1").arg(i));
+        QCOMPARE(fields[i]->tag(), i);
+        QCOMPARE(fields[i]->inputLimit(), 3);
+        QVERIFY(!fields[i]->autoSelect());
+        QVERIFY(!fields[i]->hasFrame());
+        QCOMPARE(fields[i]->alignment(), Qt::AlignCenter);
+        QCOMPARE(dots[i]->objectName(), QStringLiteral("DotLabel%1").arg(i));
+        QCOMPARE(dots[i]->text(), i < 3 ? QStringLiteral(".") : QString());
+        QCOMPARE(dots[i]->isVisibleTo(&panel), i < 3);
+    }
+    QCOMPARE(panel.byteEdit(-1), nullptr);
+    QCOMPARE(panel.byteEdit(4), nullptr);
+    QCOMPARE(panel.property("Text").toString(), QStringLiteral("0.0.0.0"));
+}
+
+void tst_qIPEdit::destructionOrder()
+{
+    auto* panel = new qIPEdit;
+    QStringList destroyed;
+    for (QObject* part : panel->children()) {
+        if (!part->objectName().isEmpty()) {
+            connect(part, &QObject::destroyed, this,
+                    [&destroyed, name = part->objectName()] { destroyed << name; });
+        }
+    }
+    delete panel;
+    QCOMPARE(destroyed, QStringList({"ByteEdit0", "DotLabel0", "ByteEdit1", "DotLabel1",
+                                     "ByteEdit2", "DotLabel2", "ByteEdit3", "DotLabel3"}));
+}
+
+void tst_qIPEdit::keys_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("startField");
+    QTest::addColumn<int>("startCursor"); // -1 selects the whole text
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("endField");
+    QTest::addColumn<int>("endCursor");
+    QTest::addColumn<QString>("endSelection");
+    QTest::addColumn<QString>("endText");
+
+    const QStringList address{"1", "168", "5", "40"};
+    QTest::newRow("third digit at the end advances, next text selected")
+        << QStringList{"0", "0", "77", "0"} << 1 << -1 << "168" << 2 << 2 << "77"
+        << "0.168.77.0";
+    QTest::newRow("two digits stay")
+        << QStringList{"0", "0", "0", "0"} << 1 << -1 << "16" << 1 << 2 << ""
+        << "0.16.0.0";
+    QTest::newRow("third digit inside the text stays")
+        << QStringList{"0", "12", "0", "0"} << 1 << 1 << "3" << 1 << 2 << ""
+        << "0.132.0.0";
+    QTest::newRow("field 3 never advances, a fourth digit is refused")
+        << QStringList{"0", "0", "0", ""} << 3 << 0 << "1234" << 3 << 3 << ""
+        << "0.0.0.123";
+    QTest::newRow("advance into an empty field puts the caret at 0")
+        << QStringList{"", "", "", ""} << 0 << 0 << "192" << 1 << 0 << ""
+        << "192...";
+    // A dot right after an advance still jumps: it skips the field the advance reached.
+    QTest::newRow("dot after an advance skips a field")
+        << QStringList{"", "", "", ""} << 0 << 0 << "192.168.1.25" << 3 << 3 << ""
+        << "192..168.125";
+    QTest::newRow("typing an address with dots only where needed")
+        << QStringList{"", "", "", ""} << 0 << 0 << "19216810.25" << 3 << 2 << ""
+        << "192.168.10.25";
+    QTest::newRow("Backspace deletes before the caret")
+        << address << 1 << 3 << "<BS>" << 1 << 2 << ""
+        << "1.16.5.40";
+    QTest::newRow("Backspace at the start of field 0 does nothing")
+        << address << 0 << 0 << "<BS>" << 0 << 0 << ""
+        << "1.168.5.40";
+    QTest::newRow("Backspace at the start of field 2 deletes the end of field 1")
+        << address << 2 << 0 << "<BS>" << 1 << 2 << ""
+        << "1.16.5.40";
+    QTest::newRow("Backspace into an empty field only moves")
+        << QStringList{"1", "", "5", "40"} << 2 << 0 << "<BS>" << 1 << 0 << ""
+        << "1..5.40";
+    QTest::newRow("second Backspace crosses the empty field")
+        << QStringList{"12", "", "5", "40"} << 2 << 0 << "<BS><BS>" << 0 << 1 << ""
+        << "1..5.40";
+    QTest::newRow("repeated Backspace erases the whole address")
+        << address << 3 << 2 << "<BS><BS><BS><BS><BS><BS><BS><BS><BS><BS>" << 0 << 0 << ""
+        << "...";
+    QTest::newRow("Backspace with a selection deletes it and stays")
+        << address << 2 << -1 << "<BS>" << 2 << 0 << ""
+        << "1.168..40";
+    QTest::newRow("Left from a selection starting at 0 moves")
+        << address << 2 << -1 << "<Left>" << 1 << 0 << ""
+        << "1.168.5.40";
+    QTest::newRow("Left inside the text moves the caret")
+        << address << 1 << 2 << "<Left>" << 1 << 1 << ""
+        << "1.168.5.40";
+    QTest::newRow("Left at the start of field 0 stays")
+        << address << 0 << 0 << "<Left>" << 0 << 0 << ""
+        << "1.168.5.40";
+    QTest::newRow("Right at the end of field 3 stays")
+        << address << 3 << 2 << "<Right>" << 3 << 2 << ""
+        << "1.168.5.40";
+    QTest::newRow("Right in an empty field moves")
+        << QStringList{"", "", "5", ""} << 1 << 0 << "<Right>" << 2 << 0 << ""
+        << "..5.";
+    QTest::newRow("Right and back leaves each caret where it was")
+        << address << 1 << 1 << "<Right><Right><Right><Left>" << 1 << 3 << ""
+        << "1.168.5.40";
+    QTest::newRow("Home from field 2") << address << 2 << 1 << "<Home>" << 0 << 0 << ""
+                                       << "1.168.5.40";
+    QTest::newRow("Home in field 0") << address << 0 << 1 << "<Home>" << 0 << 0 << ""
+                                     << "1.168.5.40";
+    QTest::newRow("Shift+Home does the same") << address << 3 << 1 << "<S-Home>" << 0 << 0 << ""
+                                              << "1.168.5.40";
+    QTest::newRow("End from field 1") << address << 1 << 0 << "<End>" << 3 << 2 << ""
+                                      << "1.168.5.40";
+    QTest::newRow("End in field 3") << address << 3 << 0 << "<End>" << 3 << 2 << ""
+                                    << "1.168.5.40";
+    QTest::newRow("Shift+End does the same") << address << 0 << 0 << "<S-End>" << 3 << 2 << ""
+                                             << "1.168.5.40";
+    QTest::newRow("modifiers are not examined: Ctrl+Left at a field start moves")
+        << address << 2 << 0 << "<C-Left>" << 1 << 0 << ""
+        << "1.168.5.40";
+    QTest::newRow("dot jumps to the next field and selects it")
+        << QStringList{"0", "25", "7", "0"} << 1 << 2 << "." << 2 << 1 << "7"
+        << "0.25.7.0";
+    QTest::newRow("dot in field 3 is discarded") << address << 3 << 1 << "." << 3 << 1 << ""
+                                                 << "1.168.5.40";
+    QTest::newRow("dot reduces the field it leaves")
+        << QStringList{"300", "0", "0", "0"} << 0 << 1 << "." << 1 << 1 << "0"
+        << "44.0.0.0";
+    QTest::newRow("dot then digit replaces the next field")
+        << address << 0 << 1 << ".9" << 1 << 1 << ""
+        << "1.9.5.40";
+}
+
+void tst_qIPEdit::keys()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(int, startField);
+    QFETCH(int, startCursor);
+    QFETCH(QString, keys);
+    QFETCH(int, endField);
+    QFETCH(int, endCursor);
+    QFETCH(QString, endSelection);
+    QFETCH(QString, endText);
+
+    setFields(fields);
+    focusField(startField);
+    if (startCursor < 0)
+        field(startField)->selectAll();
+    else
+        field(startField)->setCursorPosition(startCursor);
+
+    press(keys);
+    QCOMPARE(focusedField(), endField);
+    QCOMPARE(field(endField)->cursorPosition(), endCursor);
+    QCOMPARE(field(endField)->selectedText(), endSelection);
+    QCOMPARE(m_panel->text(), endText);
+}
+
+void tst_qIPEdit::filterDiscardsOtherCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letters") << "abZ";
+    QTest::newRow("space and signs") << " -+";
+    QTest::newRow("comma and colon") << ",:";
+    QTest::newRow("non-ASCII letters") << QStringLiteral("é가");
+    QTest::newRow("a digit composed with a letter") << "1a";
+}
+
+void tst_qIPEdit::filterDiscardsOtherCharacters()
+{
+    QFETCH(QString, typed);
+    setFields({"1", "12", "3", "4"});
+    focusField(1);
+    field(1)->setCursorPosition(2);
+    recordEvents();
+
+    // Sent as one key event with several characters: only the digits get through.
+    QTest::sendKeyEvent(QTest::KeyAction::Click, field(1), Qt::Key_unknown, typed, Qt::NoModifier);
+    const QString digits = typed == "1a" ? "1" : "";
+    QCOMPARE(field(1)->text(), "12" + digits);
+    QCOMPARE(focusedField(), digits.isEmpty() ? 1 : 2);
+}
+
+void tst_qIPEdit::advanceRaisesChangeBeforeMoving()
+{
+    setFields({"0", "0", "0", "0"});
+    focusField(1);
+    field(1)->selectAll();
+    m_panel->OnChange = [this](QObject*) {
+        m_log << m_panel->text() + " in " + QString::number(focusedField());
+    };
+    press("168");
+    QCOMPARE(m_log, QStringList({"0.1.0.0 in 1", "0.16.0.0 in 1", "0.168.0.0 in 1"}));
+    QCOMPARE(focusedField(), 2);
+}
+
+void tst_qIPEdit::backspaceHandOverIsDeferred()
+{
+    setFields({"1", "168", "5", "40"});
+    focusField(2);
+    field(2)->setCursorPosition(0);
+    QTest::keyClick(field(2), Qt::Key_Backspace);
+    // The focus has moved, but the deletion waits for the next pass of the event loop.
+    QCOMPARE(focusedField(), 1);
+    QCOMPARE(field(1)->text(), QStringLiteral("168"));
+    QCOMPARE(field(1)->cursorPosition(), 3);
+    recordEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(field(1)->text(), QStringLiteral("16"));
+    QCOMPARE(field(2)->text(), QStringLiteral("5"));
+    QCOMPARE(m_log, QStringList({"change 1.16.5.40"}));
+}
+
+void tst_qIPEdit::deletingPanelWithQueuedBackspace()
+{
+    setFields({"1", "168", "5", "40"});
+    focusField(2);
+    field(2)->setCursorPosition(0);
+    QTest::keyClick(field(2), Qt::Key_Backspace);
+    QPointer<qIPByteEdit> previous = field(1);
+    delete m_panel;
+    QVERIFY(previous.isNull());
+    QCoreApplication::processEvents();
+    QVERIFY(m_after->isEnabled());
+}
+
+void tst_qIPEdit::exitReduction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reduced");
+    QTest::addColumn<bool>("changes");
+
+    QTest::newRow("300 becomes 44") << "300"
+                                    << "44" << true;
+    QTest::newRow("007 becomes 7") << "007"
+                                   << "7" << true;
+    QTest::newRow("999 becomes 231") << "999"
+                                     << "231" << true;
+    QTest::newRow("255 stays") << "255"
+                               << "255" << false;
+    QTest::newRow("empty stays empty") << ""
+                                       << "" << false;
+    QTest::newRow("blanks stay") << "   "
+                                 << "   " << false;
+    QTest::newRow("a tab stays") << "\t"
+                                 << "\t" << false;
+    QTest::newRow("non-number stays") << "ab"
+                                      << "ab" << false;
+    QTest::newRow("trailing blank is no number") << "12 "
+                                                 << "12 " << false;
+    QTest::newRow("leading blank is a number") << " 12"
+                                               << "12" << true;
+    QTest::newRow("hexadecimal is converted") << "$1F"
+                                              << "31" << true;
+    QTest::newRow("negative keeps its sign") << "-300"
+                                             << "-44" << true;
+    QTest::newRow("non-ASCII stays") << QStringLiteral("가") << QStringLiteral("가") << false;
+}
+
+void tst_qIPEdit::exitReduction()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, reduced);
+    QFETCH(bool, changes);
+
+    focusField(1);
+    field(1)->setText(text);
+    recordEvents();
+    press(".");
+    QCOMPARE(focusedField(), 2);
+    QCOMPARE(field(1)->text(), reduced);
+    QCOMPARE(m_log, changes ? QStringList{"change " + m_panel->text()} : QStringList());
+}
+
+void tst_qIPEdit::entry_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("Tab from the control before") << "tab" << QStringList{"enter in 0"};
+    QTest::newRow("Shift+Tab from the control after lands in field 0")
+        << "backtab" << QStringList{"enter in 0"};
+    QTest::newRow("click into field 0") << "click 0" << QStringList{"enter in 0", "click"};
+    QTest::newRow("click into field 2 lands in field 0 and is a click")
+        << "click 2" << QStringList{"enter in 0", "click"};
+    QTest::newRow("focus call on field 0") << "focus 0" << QStringList{"enter in 0"};
+    QTest::newRow("focus call on field 3") << "focus 3" << QStringList{"enter in 0"};
+    QTest::newRow("focus call on the panel") << "panel" << QStringList{"enter in 0"};
+}
+
+void tst_qIPEdit::entry()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, events);
+
+    // Field 2 and 3 hold texts their exit reduction would change, to show they are never left.
+    setFields({"1", "2", "300", "007"});
+    // The filter installed last runs first: put the recorder behind the panel's own filter.
+    FocusRecorder recorder;
+    for (int i = 0; i < 4; ++i) {
+        field(i)->removeEventFilter(m_panel);
+        field(i)->installEventFilter(&recorder);
+        field(i)->installEventFilter(m_panel);
+    }
+    QSignalSpy finished2(field(2), &QLineEdit::editingFinished);
+    QSignalSpy finished3(field(3), &QLineEdit::editingFinished);
+    recordEvents();
+
+    if (how == "tab") {
+        QTest::keyClick(m_before, Qt::Key_Tab);
+    } else if (how == "backtab") {
+        m_after->setFocus();
+        QTest::keyClick(m_after, Qt::Key_Tab, Qt::ShiftModifier);
+    } else if (how.startsWith("click")) {
+        QTest::mouseClick(field(how.back().digitValue()), Qt::LeftButton);
+    } else if (how.startsWith("focus")) {
+        field(how.back().digitValue())->setFocus();
+    } else {
+        m_panel->setFocus();
+    }
+
+    QCOMPARE(focusedField(), 0);
+    if (how != "click 0") // a click into field 0 places its caret where it hits
+        QCOMPARE(field(0)->cursorPosition(), 0);
+    QCOMPARE(m_log, events);
+    // Fields 1 to 3 never see the focus; field 0 may be handed its event directly.
+    recorder.events.removeAll("ByteEdit0 in");
+    QCOMPARE(recorder.events, QStringList());
+    QCOMPARE(finished2.size(), 0);
+    QCOMPARE(finished3.size(), 0);
+    QCOMPARE(fieldTexts(), QStringList({"1", "2", "300", "007"}));
+}
+
+void tst_qIPEdit::movesInsideAreNotEntries()
+{
+    setFields({"1", "300", "3", "4"});
+    QTest::keyClick(m_before, Qt::Key_Tab);
+    recordEvents();
+    QTest::keyClick(field(0), Qt::Key_Tab);
+    QCOMPARE(focusedField(), 1);
+    QTest::keyClick(field(1), Qt::Key_Tab);
+    QCOMPARE(focusedField(), 2);
+    QTest::keyClick(field(2), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focusedField(), 1);
+    QTest::mouseClick(field(3), Qt::LeftButton);
+    QCOMPARE(focusedField(), 3);
+    // Field 1 was reduced as it was left; nothing entered or left the panel.
+    QCOMPARE(m_log, QStringList({"change 1.44.3.4", "click"}));
+}
+
+void tst_qIPEdit::leaving_data()
+{
+    QTest::addColumn<int>("fromField");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("toControl");
+
+    QTest::newRow("Tab from field 3") << 3 << "tab" << 4;
+    QTest::newRow("Shift+Tab from field 0") << 0 << "backtab" << -1;
+    QTest::newRow("click on the control after") << 2 << "click" << 4;
+    QTest::newRow("focus call on the control before") << 1 << "focus" << -1;
+}
+
+void tst_qIPEdit::leaving()
+{
+    QFETCH(int, fromField);
+    QFETCH(QString, how);
+    QFETCH(int, toControl);
+
+    focusField(fromField);
+    field(fromField)->setText(QStringLiteral("300"));
+    recordEvents();
+    QWidget* from = field(fromField);
+    if (how == "tab")
+        QTest::keyClick(from, Qt::Key_Tab);
+    else if (how == "backtab")
+        QTest::keyClick(from, Qt::Key_Tab, Qt::ShiftModifier);
+    else if (how == "click")
+        QTest::mouseClick(m_after, Qt::LeftButton);
+    else
+        m_before->setFocus();
+
+    QCOMPARE(focusedField(), toControl);
+    QCOMPARE(field(fromField)->text(), QStringLiteral("44"));
+    QCOMPARE(m_log, QStringList({"change " + m_panel->text(), "exit"}));
+
+    // Coming back is a new entry.
+    m_log.clear();
+    field(0)->setFocus();
+    QCOMPARE(m_log, QStringList({"enter in 0"}));
+}
+
+void tst_qIPEdit::windowSwitchIsNotLeaving()
+{
+    focusField(2);
+    field(2)->setText(QStringLiteral("300"));
+    recordEvents();
+
+    QWidget other;
+    other.resize(100, 50);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+
+    QCOMPARE(focusedField(), 2);
+    QCOMPARE(field(2)->text(), QStringLiteral("300"));
+    QCOMPARE(m_log, QStringList());
+}
+
+void tst_qIPEdit::contextMenuIsNotLeaving()
+{
+    focusField(2);
+    field(2)->setText(QStringLiteral("300"));
+    recordEvents();
+
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              field(2)->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field(2), &request);
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QCOMPARE(m_log, QStringList());
+    menu->close();
+    QTRY_COMPARE(focusedField(), 2);
+    QCOMPARE(field(2)->text(), QStringLiteral("300"));
+    QCOMPARE(m_log, QStringList());
+}
+
+void tst_qIPEdit::clicks()
+{
+    focusField(1);
+    recordEvents();
+    QTest::mouseClick(field(1), Qt::LeftButton);
+    QTest::mouseClick(m_panel->findChild<QLabel*>("DotLabel0"), Qt::LeftButton);
+    QTest::mouseClick(m_panel, Qt::LeftButton, {}, QPoint(m_panel->width() - 2, 2));
+    QTest::mouseClick(field(2), Qt::RightButton);
+    QCOMPARE(m_log, QStringList({"click", "click", "click"}));
+}
+
+void tst_qIPEdit::skipClick()
+{
+    focusField(0);
+    recordEvents();
+    press(".");
+    press("."); // armed twice is still armed once
+    QLabel* dot = m_panel->findChild<QLabel*>("DotLabel1");
+    QTest::mouseClick(dot, Qt::LeftButton);
+    QCOMPARE(m_log, QStringList({"click"})); // a dot's click neither tests nor clears it
+    press("1");
+    m_log.clear();
+    QTest::mouseClick(field(0), Qt::LeftButton);
+    QCOMPARE(m_log, QStringList()); // swallowed
+    QTest::mouseClick(field(0), Qt::LeftButton);
+    QCOMPARE(m_log, QStringList({"click"}));
+
+    // The dot in field 3 leaves the flag as it is.
+    focusField(3);
+    press(".");
+    QTest::mouseClick(field(3), Qt::LeftButton);
+    QCOMPARE(m_log, QStringList({"click", "click"}));
+}
+
+void tst_qIPEdit::doubleClicks()
+{
+    focusField(0);
+    recordEvents();
+    // A user's double-click is a click followed by the double-click event.
+    const auto doubleClick = [](QWidget* widget, QPoint at = QPoint()) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    };
+    doubleClick(m_panel->findChild<QLabel*>("DotLabel2"));
+    QCOMPARE(m_log, QStringList({"click", "dblclick"}));
+    m_log.clear();
+    doubleClick(field(2));
+    QCOMPARE(m_log, QStringList({"click", "dblclick"}));
+    m_log.clear();
+    doubleClick(m_panel, QPoint(m_panel->width() - 2, 2));
+    QCOMPARE(m_log, QStringList({"click", "dblclick"}));
+}
+
+void tst_qIPEdit::enabled()
+{
+    const QList<QWidget*> parts = m_panel->findChildren<QWidget*>();
+    QCOMPARE(parts.size(), 8);
+    recordEvents();
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(m_panel->setProperty("Enabled", false));
+        QVERIFY(!m_panel->enabledState());
+        QVERIFY(!m_panel->isEnabled());
+        for (QWidget* part : parts)
+            QVERIFY2(!part->isEnabled(), qPrintable(part->objectName()));
+    }
+    field(1)->setFocus();
+    QTest::mouseClick(field(1), Qt::LeftButton);
+    QCOMPARE(focusedField(), -1);
+    QCOMPARE(m_log, QStringList());
+
+    m_panel->setEnabled(true);
+    QVERIFY(m_panel->enabledState());
+    for (QWidget* part : parts)
+        QVERIFY(part->isEnabled());
+    QTest::keyClick(m_before, Qt::Key_Tab);
+    QCOMPARE(focusedField(), 0);
+}
+
+void tst_qIPEdit::textWriterOrder()
+{
+    recordEvents();
+    m_panel->setText(QStringLiteral("1.2.3.4"));
+    QCOMPARE(m_log,
+             QStringList({"change 1.0.0.0", "change 1.2.0.0", "change 1.2.3.0", "change 1.2.3.4"}));
+    m_log.clear();
+    m_panel->setText(m_panel->text()); // nothing changes, nothing is raised
+    m_panel->setText(QStringLiteral("1.5"));
+    QCOMPARE(m_log, QStringList({"change 1.5.3.4"}));
+    QVERIFY(m_panel->setProperty("Text", QStringLiteral("300.-5.a.7.9")));
+    QCOMPARE(m_panel->text(), QStringLiteral("44.-5..7"));
+}
+
+void tst_qIPEdit::valueWriterOrder()
+{
+    recordEvents();
+    m_panel->setValue(0x01020304);
+    QCOMPARE(m_log,
+             QStringList({"change 0.0.0.4", "change 0.0.3.4", "change 0.2.3.4", "change 1.2.3.4"}));
+    m_log.clear();
+    m_panel->setValue(0x01020304);
+    QCOMPARE(m_log, QStringList());
+    QVERIFY(m_panel->setProperty("Value", 0u));
+    QCOMPARE(m_log, QStringList({"change 1.2.3.", "change 1.2..", "change 1...", "change ..."}));
+    QCOMPARE(m_panel->value(), 0u);
+}
+
+void tst_qIPEdit::writersDoNotAdvanceOrMoveFocus()
+{
+    focusField(0);
+    m_panel->setText(QStringLiteral("192.168.100.200"));
+    QCOMPARE(focusedField(), 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(field(i)->cursorPosition(), 0);
+    m_panel->setValue(0xFFFFFFFF);
+    QCOMPARE(focusedField(), 0);
+    QCOMPARE(field(0)->cursorPosition(), 0);
+    // A text written from code is stored whole, beyond what typing may enter.
+    m_panel->setText(QStringLiteral("-255.-255.-255.-255"));
+    QCOMPARE(m_panel->text(), QStringLiteral("-255.-255.-255.-255"));
+}
+
+void tst_qIPEdit::readers_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("value");
+
+    QTest::newRow("usual address")
+        << QStringList{"192", "168", "0", "1"} << "192.168.0.1" << 0xC0A80001u;
+    QTest::newRow("empty fields") << QStringList{"", "", "", ""} << "..." << 0u;
+    QTest::newRow("texts read unchanged")
+        << QStringList{"-5", "007", "ab", " 7"} << "-5.007.ab. 7" << 0xFB070007u;
+    // Each field gives only its own octet: nothing spills into the neighbours.
+    QTest::newRow("300 in field 3 keeps field 2")
+        << QStringList{"1", "2", "0", "300"} << "1.2.0.300" << 0x0102002Cu;
+    QTest::newRow("-1 in field 3 keeps the others")
+        << QStringList{"1", "2", "3", "-1"} << "1.2.3.-1" << 0x010203FFu;
+    QTest::newRow("non-ASCII counts 0") << QStringList{QStringLiteral("가"), "1", "2", "3"}
+                                        << QStringLiteral("가.1.2.3") << 0x00010203u;
+}
+
+void tst_qIPEdit::readers()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, text);
+    QFETCH(uint, value);
+
+    setFields(fields);
+    QCOMPARE(m_panel->text(), text);
+    QCOMPARE(m_panel->value(), value);
+    QCOMPARE(m_panel->property("Value").toUInt(), value);
+}
+
+void tst_qIPEdit::pasteIntoField_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("advances");
+    QTest::addColumn<QString>("afterExit");
+
+    QTest::newRow("digits") << "25"
+                            << "25" << false << "25";
+    QTest::newRow("three digits advance like typed ones") << "999"
+                                                          << "999" << true << "231";
+    QTest::newRow("letters are not filtered, and stay") << "ab"
+                                                        << "ab" << false << "ab";
+    QTest::newRow("three letters advance and stay") << "abc"
+                                                    << "abc" << true << "abc";
+    QTest::newRow("blanks stay") << "  "
+                                 << "  " << false << "  ";
+    QTest::newRow("non-ASCII stays")
+        << QStringLiteral("가나") << QStringLiteral("가나") << false << QStringLiteral("가나");
+    QTest::newRow("control character stays") << "\x01"
+                                             << "\x01" << false << "\x01";
+    QTest::newRow("whole address is too long") << "192.168.0.1"
+                                               << "" << false << "";
+    QTest::newRow("thousands of characters are too long")
+        << QString(5000, '9') << "" << false << "";
+}
+
+void tst_qIPEdit::pasteIntoField()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, pasted);
+    QFETCH(bool, advances);
+    QFETCH(QString, afterExit);
+
+    setFields({"1", "", "3", "4"});
+    focusField(1);
+    QApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(field(1), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(focusedField(), advances ? 2 : 1);
+    if (!advances) {
+        QCOMPARE(field(1)->text(), pasted);
+        QCOMPARE(m_panel->text(), "1." + pasted + ".3.4");
+        (void)m_panel->value();
+        QTest::keyClick(field(1), Qt::Key_Tab);
+    }
+    QCOMPARE(field(1)->text(), afterExit);
+}
+
+void tst_qIPEdit::layoutPlacesParts_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default size") << QSize(185, 21);
+    QTest::newRow("the demo's stored size") << QSize(145, 25);
+    QTest::newRow("wide and tall") << QSize(400, 60);
+}
+
+void tst_qIPEdit::layoutPlacesParts()
+{
+    QFETCH(QSize, size);
+    m_panel->resize(size);
+
+    const QFontMetrics metrics(m_panel->font());
+    const int lineHeight = metrics.height();
+    const int threeDigits = metrics.horizontalAdvance("000");
+    const QLabel* dot = m_panel->findChild<QLabel*>("DotLabel0");
+    const int dotWidth = dot->width();
+    const QRect client = m_panel->contentsRect();
+    const int border = m_panel->width() - client.width();
+
+    const int fieldWidth = qMax(threeDigits, (client.width() - 3 * dotWidth) / 4);
+    QCOMPARE(m_panel->size(), QSize(qMax(size.width(), 4 * fieldWidth + 3 * dotWidth + border),
+                                    qMax(size.height(), lineHeight + border)));
+    const int top = client.top() + (m_panel->contentsRect().height() - lineHeight) / 2;
+    for (int i = 0; i < 4; ++i) {
+        const int left = client.left() + i * (dotWidth + fieldWidth);
+        QCOMPARE(field(i)->geometry(), QRect(left, top, fieldWidth, lineHeight));
+        const QLabel* label = m_panel->findChild<QLabel*>(QStringLiteral("DotLabel%1").arg(i));
+        QCOMPARE(label->geometry(), QRect(left + fieldWidth, top, label->width(), lineHeight));
+    }
+}
+
+void tst_qIPEdit::layoutGrowsHeightThenWidth()
+{
+    QList<QSize> sizes;
+    struct ResizeRecorder : QObject
+    {
+        QList<QSize>* sizes;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize)
+                *sizes << static_cast<QResizeEvent*>(event)->size();
+            return false;
+        }
+    } recorder;
+    recorder.sizes = &sizes;
+    m_panel->installEventFilter(&recorder);
+    m_panel->resize(20, 4);
+
+    const QFontMetrics metrics(m_panel->font());
+    const int border = m_panel->width() - m_panel->contentsRect().width();
+    const int dotWidth = m_panel->findChild<QLabel*>("DotLabel0")->width();
+    const QSize grownHeight(20, metrics.height() + border);
+    const QSize grown(4 * metrics.horizontalAdvance("000") + 3 * dotWidth + border,
+                      grownHeight.height());
+    QCOMPARE(sizes, QList<QSize>({QSize(20, 4), grownHeight, grown}));
+    QCOMPARE(m_panel->size(), grown);
+    QCOMPARE(field(3)->geometry().right(), m_panel->contentsRect().right());
+}
+
+void tst_qIPEdit::layoutOfHiddenPanel()
+{
+    qIPEdit panel;
+    panel.resize(20, 4);
+    panel.Loaded();
+    QVERIFY(panel.width() > 20);
+    QVERIFY(panel.height() > 4);
+    QCOMPARE(panel.byteEdit(0)->geometry().top(), panel.contentsRect().top());
+    QCOMPARE(panel.byteEdit(0)->width(), QFontMetrics(panel.font()).horizontalAdvance("000"));
+
+    // A size that cannot grow still gets its parts placed.
+    qIPEdit fixed;
+    fixed.setFixedSize(30, 10);
+    fixed.Loaded();
+    QCOMPARE(fixed.size(), QSize(30, 10));
+    QVERIFY(fixed.byteEdit(1)->x() > fixed.byteEdit(0)->x());
+}
+
+void tst_qIPEdit::sizeHintsFitThreeDigits()
+{
+    QWidget form;
+    auto* row = new QHBoxLayout(&form);
+    auto* panel = new qIPEdit;
+    row->addWidget(panel);
+    form.resize(10, 10);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const int threeDigits = QFontMetrics(panel->font()).horizontalAdvance("000");
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(panel->byteEdit(i)->width() > threeDigits);
+    QCOMPARE(panel->size(), panel->minimumSizeHint().expandedTo(panel->size()));
+    QVERIFY(panel->sizeHint().width() >= panel->minimumSizeHint().width());
+}
+
+QTEST_MAIN(tst_qIPEdit)
+#include "tst_qipedit.moc"
