@@ -62,11 +62,11 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent)
     FDotLabels[3]->setText(QString());
     FDotLabels[3]->hide();
 
-    // Focus can leave without a focus-out reaching a field, e.g. moved while the window was
-    // inactive; the next entry must still count as one.
+    // Focus can move away without a focus-out that leaves a field, e.g. to another window or
+    // while the window is inactive; the next entry from outside must still count as one.
     m_focusChangedConnection =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (m_focusInside && fieldIndex(now) < 0)
+            if (m_focusInside && now && fieldIndex(now) < 0)
                 m_focusInside = false;
         });
 }
@@ -256,7 +256,12 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 
 bool qIPEdit::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
 {
-    if (isTemporaryFocusChange(event->reason()) || m_focusInside)
+    if (isTemporaryFocusChange(event->reason())) {
+        // Back from another window or a menu: the panel was never left.
+        m_focusInside = true;
+        return false;
+    }
+    if (m_focusInside)
         return false;
     // Entry from outside: it always ends in field 0, and a field aimed at on the way is
     // abandoned without ever seeing the focus.

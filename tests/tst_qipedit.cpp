@@ -629,6 +629,13 @@ void tst_qIPEdit::windowSwitchIsNotLeaving()
     QCOMPARE(focusedField(), 2);
     QCOMPARE(field(2)->text(), QStringLiteral("300"));
     QCOMPARE(m_log, QStringList());
+
+    // Moves inside the panel are still moves, not new entries.
+    press(".");
+    QCOMPARE(focusedField(), 3);
+    QCOMPARE(m_log, QStringList({"change 0.0.44.0"}));
+    QTest::keyClick(field(3), Qt::Key_Tab);
+    QCOMPARE(m_log, QStringList({"change 0.0.44.0", "exit"}));
 }
 
 void tst_qIPEdit::contextMenuIsNotLeaving()

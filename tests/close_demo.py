@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""Starts the demonstration program on the X display, closes its window as a window manager
+would (WM_DELETE_WINDOW) and checks that the program ends with exit code 0."""
+import subprocess
+import sys
+import time
+
+from Xlib import X, display, protocol
+
+
+def find_window(root, title):
+    for child in root.query_tree().children:
+        if child.get_wm_name() == title:
+            return child
+        found = find_window(child, title)
+        if found:
+            return found
+    return None
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]])
+    screen = display.Display()
+    deadline = time.monotonic() + 30
+    window = None
+    while window is None and time.monotonic() < deadline:
+        if program.poll() is not None:
+            sys.exit(f"the program ended before showing its window: {program.returncode}")
+        window = find_window(screen.screen().root, "Form1")
+        time.sleep(0.1)
+    if window is None:
+        program.kill()
+        sys.exit("no window titled Form1 appeared")
+
+    protocols = screen.intern_atom("WM_PROTOCOLS")
+    delete = screen.intern_atom("WM_DELETE_WINDOW")
+    message = protocol.event.ClientMessage(
+        window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(message, event_mask=X.NoEventMask)
+    screen.flush()
+    try:
+        code = program.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        sys.exit("the program did not end after its window was closed")
+    print(f"exit code {code}")
+    sys.exit(0 if code == 0 else 1)
+
+
+if __name__ == "__main__":
+    main()
