@@ -39,6 +39,8 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent)
     // One background in the window colour across panel, fields and dots.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    setAccessibleName(tr("IP address"));
+    setAccessibleDescription(tr("IPv4 address in four octets; type digits, \".\" moves on"));
 
     for (int i = 0; i < 4; ++i) {
         auto* field = new qIPByteEdit(this);
@@ -47,6 +49,8 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent)
         field->setAutoSelect(false);
         field->setTag(i);
         field->setInputLimit(3);
+        field->setAccessibleName(tr("Octet %1 of 4").arg(i + 1));
+        field->setAccessibleDescription(tr("Octet %1 of the IP address, 0 to 255").arg(i + 1));
         field->OnKeyPress = [this](QObject* sender, QChar& key) { ByteEditKeyPress(sender, key); };
         field->OnChange = [this](QObject* sender) { ByteEditChange(sender); };
         field->installEventFilter(this);
@@ -172,6 +176,7 @@ void qIPEdit::PanelEnter(QObject*)
 {
     FByteEdits[0]->setFocus();
     raise(OnEnter);
+    emit entered();
 }
 
 void qIPEdit::ByteEditKeyPress(QObject* Sender, QChar& Key)
@@ -213,21 +218,25 @@ void qIPEdit::ByteEditClick(QObject*)
         return;
     }
     raise(OnClick);
+    emit clicked();
 }
 
 void qIPEdit::ByteEditChange(QObject*)
 {
     raise(OnChange);
+    emit textChanged(text());
 }
 
 void qIPEdit::DotLabelClick(QObject*)
 {
     raise(OnClick);
+    emit clicked();
 }
 
 void qIPEdit::PartDblClick(QObject*)
 {
     raise(OnDblClick);
+    emit doubleClicked();
 }
 
 bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
@@ -289,6 +298,11 @@ bool qIPEdit::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
     if (leaving && m_focusInside) {
         m_focusInside = false;
         raise(OnExit);
+        emit exited();
+        // Item delegates (QDataWidgetMapper) commit an editor when it loses the focus; the
+        // panel itself never has it, so it reports the loss for its fields.
+        QFocusEvent panelFocusOut(QEvent::FocusOut, event->reason());
+        QCoreApplication::sendEvent(this, &panelFocusOut);
     }
     return true;
 }
@@ -342,6 +356,7 @@ void qIPEdit::mouseReleaseEvent(QMouseEvent* event)
         rect().contains(event->position().toPoint())) {
         m_pressedPart = nullptr;
         raise(OnClick);
+        emit clicked();
     }
     QFrame::mouseReleaseEvent(event);
 }
@@ -351,6 +366,7 @@ void qIPEdit::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         m_pressedPart = nullptr;
         raise(OnDblClick);
+        emit doubleClicked();
     }
     QFrame::mouseDoubleClickEvent(event);
 }

@@ -19,7 +19,7 @@ class IPEDIT_EXPORT qIPEdit : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(bool Enabled READ enabledState WRITE setEnabled)
-    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(QString Text READ text WRITE setText NOTIFY textChanged USER true)
     Q_PROPERTY(quint32 Value READ value WRITE setValue)
 
 public:
@@ -59,6 +59,16 @@ public:
     TNotifyEvent OnDblClick;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+
+signals:
+    // Emitted alongside the handlers above, whether or not a handler is assigned.
+    // The address text after each change of a field's text, at the moments of OnChange.
+    void textChanged(const QString& text);
+    void clicked();
+    void doubleClicked();
+    // The focus entered the panel (field 0 has it) or left it.
+    void entered();
+    void exited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

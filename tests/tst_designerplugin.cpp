@@ -1,0 +1,70 @@
+#include <IPEdit.h>
+
+#include <QFile>
+#include <QPluginLoader>
+#include <QTest>
+#include <QUiLoader>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+// The Designer plugin, loaded the way Designer and QUiLoader load it.
+class tst_DesignerPlugin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pluginDescribesTheWidget();
+    void formWithTheWidgetLoads();
+
+private:
+    QUiLoader m_loader;
+};
+
+void tst_DesignerPlugin::initTestCase()
+{
+    m_loader.clearPluginPaths();
+    m_loader.addPluginPath(QStringLiteral(IPEDIT_DESIGNER_PLUGIN_DIR));
+    QVERIFY2(m_loader.availableWidgets().contains(QStringLiteral("qIPEdit")),
+             qPrintable(m_loader.availableWidgets().join(' ')));
+}
+
+void tst_DesignerPlugin::pluginDescribesTheWidget()
+{
+    QPluginLoader library(QStringLiteral(IPEDIT_DESIGNER_PLUGIN_FILE));
+    auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(library.instance());
+    QVERIFY2(plugin, qPrintable(library.errorString()));
+    QCOMPARE(plugin->name(), QStringLiteral("qIPEdit"));
+    QCOMPARE(plugin->includeFile(), QStringLiteral("qIPEdit.h"));
+    QVERIFY(!plugin->toolTip().isEmpty());
+    QVERIFY(!plugin->icon().isNull());
+    QVERIFY(!plugin->isContainer());
+    QVERIFY(plugin->domXml().contains(QStringLiteral("class=\"qIPEdit\"")));
+
+    // Text and Value are the properties Designer lists and edits.
+    QScopedPointer<QWidget> widget(plugin->createWidget(nullptr));
+    const QMetaObject* meta = widget->metaObject();
+    for (const char* name : {"Text", "Value"}) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+        QVERIFY2(property.isValid() && property.isWritable() && property.isDesignable(), name);
+    }
+}
+
+void tst_DesignerPlugin::formWithTheWidgetLoads()
+{
+    QFile file(QStringLiteral(IPEDIT_TEST_DATA_DIR "/address-form.ui"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QScopedPointer<QWidget> form(m_loader.load(&file));
+    QVERIFY2(form, qPrintable(m_loader.errorString()));
+
+    auto* byText = qobject_cast<qIPEdit*>(form->findChild<QWidget*>("byText"));
+    QVERIFY(byText);
+    QCOMPARE(byText->text(), QStringLiteral("10.0.0.138"));
+    // The stored Value comes after the stored Text and decides the fields.
+    auto* byValue = qobject_cast<qIPEdit*>(form->findChild<QWidget*>("byValue"));
+    QVERIFY(byValue);
+    QCOMPARE(byValue->value(), 0xC0A80101u);
+    QCOMPARE(byValue->text(), QStringLiteral("192.168.1.1"));
+}
+
+QTEST_MAIN(tst_DesignerPlugin)
+#include "tst_designerplugin.moc"

@@ -1,0 +1,135 @@
+#include <IPEdit.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDataWidgetMapper>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+// What Qt code expects of the editor beyond its handlers: signals, the USER property that
+// item views and mappers bind to, and accessible names.
+class tst_QtIntegration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void signalsFollowTheHandlers();
+    void textIsTheUserProperty();
+    void dataWidgetMapperBindsBothWays();
+    void accessibleNames();
+
+private:
+    QWidget* m_window = nullptr;
+    QLineEdit* m_before = nullptr;
+    qIPEdit* m_panel = nullptr;
+    QLineEdit* m_after = nullptr;
+};
+
+void tst_QtIntegration::init()
+{
+    m_window = new QWidget;
+    m_before = new QLineEdit(m_window);
+    m_before->setGeometry(10, 10, 100, 24);
+    m_panel = new qIPEdit(m_window);
+    m_panel->move(10, 45);
+    m_after = new QLineEdit(m_window);
+    m_after->setGeometry(10, 80, 100, 24);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_before->setFocus();
+}
+
+void tst_QtIntegration::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+void tst_QtIntegration::signalsFollowTheHandlers()
+{
+    QStringList order;
+    m_panel->OnChange = [&](QObject*) { order << "OnChange"; };
+    m_panel->OnEnter = [&](QObject*) { order << "OnEnter"; };
+    m_panel->OnExit = [&](QObject*) { order << "OnExit"; };
+    connect(m_panel, &qIPEdit::textChanged, this,
+            [&](const QString& text) { order << "textChanged " + text; });
+    connect(m_panel, &qIPEdit::entered, this, [&] { order << "entered"; });
+    connect(m_panel, &qIPEdit::exited, this, [&] { order << "exited"; });
+    QSignalSpy clicked(m_panel, &qIPEdit::clicked);
+    QSignalSpy doubleClicked(m_panel, &qIPEdit::doubleClicked);
+
+    QTest::keyClick(m_before, Qt::Key_Tab);
+    m_panel->byteEdit(0)->selectAll();
+    QTest::keyClick(m_panel->byteEdit(0), '7');
+    QTest::keyClick(m_panel->byteEdit(0), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(order, QStringList({"OnEnter", "entered", "OnChange", "textChanged 7.0.0.0", "OnExit",
+                                 "exited"}));
+
+    QTest::mouseClick(m_panel->byteEdit(1), Qt::LeftButton);
+    QTest::mouseDClick(m_panel->byteEdit(1), Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(doubleClicked.size(), 1);
+
+    // Without handlers the signals still come.
+    m_panel->OnChange = nullptr;
+    QSignalSpy changed(m_panel, &qIPEdit::textChanged);
+    m_panel->setValue(0x0A000001);
+    QCOMPARE(changed.size(), 2); // fields 1 and 2 already hold 0
+    QCOMPARE(changed.last().first().toString(), QStringLiteral("10.0.0.1"));
+}
+
+void tst_QtIntegration::textIsTheUserProperty()
+{
+    const QMetaProperty user = m_panel->metaObject()->userProperty();
+    QCOMPARE(user.name(), "Text");
+    QVERIFY(user.hasNotifySignal());
+    QCOMPARE(user.notifySignal().name(), QByteArray("textChanged"));
+}
+
+void tst_QtIntegration::dataWidgetMapperBindsBothWays()
+{
+    QStandardItemModel model(2, 1);
+    model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
+    model.setData(model.index(1, 0), QStringLiteral("10.1.2.3"));
+    QDataWidgetMapper mapper;
+    mapper.setModel(&model);
+    mapper.addMapping(m_panel, 0);
+    mapper.toFirst();
+    QCOMPARE(m_panel->text(), QStringLiteral("192.168.0.1"));
+    mapper.toNext();
+    QCOMPARE(m_panel->text(), QStringLiteral("10.1.2.3"));
+
+    // Editing and leaving the editor commits the address, as with any mapped editor.
+    QTest::keyClick(m_before, Qt::Key_Tab);
+    QTest::keyClick(m_panel->byteEdit(0), Qt::Key_End);
+    QTest::keyClick(m_panel->byteEdit(3), Qt::Key_Backspace);
+    QTest::keyClick(m_panel->byteEdit(3), '9');
+    QTest::keyClick(m_panel->byteEdit(3), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_after);
+    QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("10.1.2.9"));
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("192.168.0.1"));
+}
+
+void tst_QtIntegration::accessibleNames()
+{
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(m_panel);
+    QVERIFY(panel);
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("IP address"));
+    QVERIFY(!panel->text(QAccessible::Description).isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(m_panel->byteEdit(i));
+        QVERIFY(field);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Octet %1 of 4").arg(i + 1));
+        QVERIFY(field->text(QAccessible::Description).contains(QString::number(i + 1)));
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->parent()->object(), m_panel);
+    }
+}
+
+QTEST_MAIN(tst_QtIntegration)
+#include "tst_qtintegration.moc"
