@@ -157,7 +157,7 @@ QSize qIPEdit::sizeHint() const
     return QSize(qMax(minimum.width(), 185), qMax(minimum.height() + 4, 21));
 }
 
-void qIPEdit::raise(const TNotifyEvent& handler)
+void qIPEdit::fireEvent(const TNotifyEvent& handler)
 {
     if (handler)
         handler(this);
@@ -175,7 +175,7 @@ int qIPEdit::fieldIndex(const QObject* object) const
 void qIPEdit::PanelEnter(QObject*)
 {
     FByteEdits[0]->setFocus();
-    raise(OnEnter);
+    fireEvent(OnEnter);
     emit entered();
 }
 
@@ -217,25 +217,25 @@ void qIPEdit::ByteEditClick(QObject*)
         FSkipClick = false;
         return;
     }
-    raise(OnClick);
+    fireEvent(OnClick);
     emit clicked();
 }
 
 void qIPEdit::ByteEditChange(QObject*)
 {
-    raise(OnChange);
+    fireEvent(OnChange);
     emit textChanged(text());
 }
 
 void qIPEdit::DotLabelClick(QObject*)
 {
-    raise(OnClick);
+    fireEvent(OnClick);
     emit clicked();
 }
 
 void qIPEdit::PartDblClick(QObject*)
 {
-    raise(OnDblClick);
+    fireEvent(OnDblClick);
     emit doubleClicked();
 }
 
@@ -297,7 +297,7 @@ bool qIPEdit::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
     ByteEditExit(field);
     if (leaving && m_focusInside) {
         m_focusInside = false;
-        raise(OnExit);
+        fireEvent(OnExit);
         emit exited();
         // Item delegates (QDataWidgetMapper) commit an editor when it loses the focus; the
         // panel itself never has it, so it reports the loss for its fields.
@@ -355,7 +355,7 @@ void qIPEdit::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && m_pressedPart == this &&
         rect().contains(event->position().toPoint())) {
         m_pressedPart = nullptr;
-        raise(OnClick);
+        fireEvent(OnClick);
         emit clicked();
     }
     QFrame::mouseReleaseEvent(event);
@@ -365,7 +365,7 @@ void qIPEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         m_pressedPart = nullptr;
-        raise(OnDblClick);
+        fireEvent(OnDblClick);
         emit doubleClicked();
     }
     QFrame::mouseDoubleClickEvent(event);

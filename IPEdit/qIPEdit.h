@@ -89,7 +89,7 @@ private:
     void DotLabelClick(QObject* Sender);
     void PartDblClick(QObject* Sender);
 
-    void raise(const TNotifyEvent& handler);
+    void fireEvent(const TNotifyEvent& handler);
     bool handleFocusIn(qIPByteEdit* field, QFocusEvent* event);
     bool handleFocusOut(qIPByteEdit* field, QFocusEvent* event);
     bool handleMouse(QWidget* part, QMouseEvent* event);
