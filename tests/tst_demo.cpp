@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include "ipedit-demo-icon.xpm"
+
 #include <IPEdit.h>
 
 #include <QApplication>
@@ -20,6 +22,7 @@ private slots:
     void captions();
     void onlyTheEditorTakesFocus();
     void typingAnAddress();
+    void iconIs32By32In16Colours();
 
 private:
     TForm1* m_form = nullptr;
@@ -124,6 +127,21 @@ void tst_Demo::typingAnAddress()
     }
     QCOMPARE(m_form->qIPEdit1->text(), QStringLiteral("192.168.0.1"));
     QCOMPARE(m_form->qIPEdit1->value(), 0xC0A80001u);
+}
+
+void tst_Demo::iconIs32By32In16Colours()
+{
+    const QImage icon = QPixmap(ipedit_demo_icon).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            if (qAlpha(icon.pixel(x, y)) == 255)
+                colours.insert(icon.pixel(x, y));
+        }
+    }
+    QVERIFY(colours.size() > 2);
+    QVERIFY(colours.size() <= 16);
 }
 
 QTEST_MAIN(tst_Demo)

@@ -71,6 +71,7 @@ private slots:
     void layoutGrowsHeightThenWidth();
     void layoutOfHiddenPanel();
     void sizeHintsFitThreeDigits();
+    void fontChangeResizesTheDots();
 
 private:
     qIPByteEdit* field(int index) const { return m_panel->byteEdit(index); }
@@ -950,6 +951,25 @@ void tst_qIPEdit::sizeHintsFitThreeDigits()
         QVERIFY(panel->byteEdit(i)->width() > threeDigits);
     QCOMPARE(panel->size(), panel->minimumSizeHint().expandedTo(panel->size()));
     QVERIFY(panel->sizeHint().width() >= panel->minimumSizeHint().width());
+}
+
+void tst_qIPEdit::fontChangeResizesTheDots()
+{
+    QLabel* dot = m_panel->findChild<QLabel*>("DotLabel0");
+    const QSize smallHint = m_panel->minimumSizeHint();
+    const int fieldHeight = field(0)->height();
+    QFont large = m_panel->font();
+    large.setPixelSize(40);
+    m_panel->setFont(large);
+    QCOMPARE(field(0)->font().pixelSize(), 40);
+    QCOMPARE(dot->width(), dot->sizeHint().width());
+    QVERIFY(m_panel->minimumSizeHint().width() > smallHint.width());
+    // A font change alone does not lay the parts out again: that waits for a resize or Loaded.
+    QCOMPARE(field(0)->height(), fieldHeight);
+    m_panel->Loaded();
+    const int border = m_panel->height() - m_panel->contentsRect().height();
+    QCOMPARE(m_panel->height(), QFontMetrics(large).height() + border);
+    QCOMPARE(field(0)->height(), QFontMetrics(large).height());
 }
 
 QTEST_MAIN(tst_qIPEdit)
