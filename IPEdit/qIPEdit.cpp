@@ -88,12 +88,17 @@ qIPEdit::~qIPEdit()
     }
 }
 
-QString qIPEdit::text() const
+OctetTexts qIPEdit::fieldTexts() const
 {
     OctetTexts octets;
     for (int i = 0; i < 4; ++i)
         octets[i] = FByteEdits[i]->text().toStdString();
-    return QString::fromStdString(OctetsToText(octets));
+    return octets;
+}
+
+QString qIPEdit::text() const
+{
+    return QString::fromStdString(OctetsToText(fieldTexts()));
 }
 
 void qIPEdit::setText(const QString& text)
@@ -105,10 +110,7 @@ void qIPEdit::setText(const QString& text)
 
 quint32 qIPEdit::value() const
 {
-    OctetTexts octets;
-    for (int i = 0; i < 4; ++i)
-        octets[i] = FByteEdits[i]->text().toStdString();
-    return OctetsToValue(octets);
+    return OctetsToValue(fieldTexts());
 }
 
 void qIPEdit::setValue(quint32 value)

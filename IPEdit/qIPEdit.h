@@ -1,6 +1,7 @@
 #ifndef IPEDIT_QIPEDIT_H
 #define IPEDIT_QIPEDIT_H
 
+#include "AddressText.h"
 #include "ipedit_export.h"
 #include "qIPByteEdit.h"
 
@@ -90,6 +91,7 @@ private:
     void PartDblClick(QObject* Sender);
 
     void fireEvent(const TNotifyEvent& handler);
+    OctetTexts fieldTexts() const;
     bool handleFocusIn(qIPByteEdit* field, QFocusEvent* event);
     bool handleFocusOut(qIPByteEdit* field, QFocusEvent* event);
     bool handleMouse(QWidget* part, QMouseEvent* event);

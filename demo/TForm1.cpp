@@ -25,9 +25,11 @@ QFont captionFont()
     return font;
 }
 
-QLabel* createCaption(QWidget* form, const QRect& geometry, const QString& caption)
+QLabel* createCaption(QWidget* form, const QString& name, const QRect& geometry,
+                      const QString& caption)
 {
     auto* label = new QLabel(form);
+    label->setObjectName(name);
     label->setGeometry(geometry);
     label->setText(caption);
     label->setFont(captionFont());
@@ -52,18 +54,14 @@ void TForm1::loadDescription()
     setBackgroundRole(QPalette::Window);
     setFont(formFont());
 
-    Label1 = createCaption(this, QRect(44, 160, 294, 12),
+    Label1 = createCaption(this, QStringLiteral("Label1"), QRect(44, 160, 294, 12),
                            QStringLiteral("1. 화살키를 이용해서 각 숫자간을 이동할 수 있습니다."));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = createCaption(this, QRect(44, 184, 275, 12),
+    Label2 = createCaption(this, QStringLiteral("Label2"), QRect(44, 184, 275, 12),
                            QStringLiteral("2. BackSpace 기능이 숫자 Edit간에도 가능합니다."));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = createCaption(this, QRect(44, 104, 303, 12),
+    Label3 = createCaption(this, QStringLiteral("Label3"), QRect(44, 104, 303, 12),
                            QStringLiteral("0. Windows system이 제공하는 IP edit와 비슷한 정도의"));
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label4 = createCaption(this, QRect(59, 126, 297, 12),
+    Label4 = createCaption(this, QStringLiteral("Label4"), QRect(59, 126, 297, 12),
                            QStringLiteral("기능을 제공하는 100% 도리솔 너티브 컴포넌트 입니다."));
-    Label4->setObjectName(QStringLiteral("Label4"));
 
     qIPEdit1 = new qIPEdit(this);
     qIPEdit1->setObjectName(QStringLiteral("qIPEdit1"));
