@@ -1,5 +1,7 @@
 #include "qIPEdit.h"
 
+#include "EditorWindow.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -91,21 +93,12 @@ private:
 
 void tst_qIPEdit::init()
 {
-    m_window = new QWidget;
-    m_window->resize(260, 120);
-    m_before = new QLineEdit(m_window);
-    m_before->setObjectName("before");
-    m_before->setGeometry(10, 10, 100, 24);
-    m_panel = new qIPEdit(m_window);
-    m_panel->move(10, 45);
-    m_panel->Loaded();
-    m_after = new QLineEdit(m_window);
-    m_after->setObjectName("after");
-    m_after->setGeometry(10, 80, 100, 24);
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_before->setFocus();
+    auto* window = new EditorWindow;
+    m_window = window;
+    m_before = window->before;
+    m_panel = window->panel;
+    m_after = window->after;
+    QVERIFY(window->showActive());
     m_log.clear();
 }
 

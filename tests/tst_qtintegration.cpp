@@ -1,3 +1,5 @@
+#include "EditorWindow.h"
+
 #include <IPEdit.h>
 
 #include <QAccessible>
@@ -31,17 +33,12 @@ private:
 
 void tst_QtIntegration::init()
 {
-    m_window = new QWidget;
-    m_before = new QLineEdit(m_window);
-    m_before->setGeometry(10, 10, 100, 24);
-    m_panel = new qIPEdit(m_window);
-    m_panel->move(10, 45);
-    m_after = new QLineEdit(m_window);
-    m_after->setGeometry(10, 80, 100, 24);
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_before->setFocus();
+    auto* window = new EditorWindow;
+    m_window = window;
+    m_before = window->before;
+    m_panel = window->panel;
+    m_after = window->after;
+    QVERIFY(window->showActive());
 }
 
 void tst_QtIntegration::cleanup()
