@@ -2,8 +2,12 @@
 
 #include "qIPEdit.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QValidator>
 
 // Keeps typing, pasting and dropping within the input limit without touching text set from
@@ -27,6 +31,19 @@ private:
 };
 
 namespace {
+
+// The Backspace a field posts to its left neighbour; it is void once that field has lost the
+// focus again, so fast typing cannot pull the focus back.
+class BackspaceHandOver : public QKeyEvent
+{
+public:
+    BackspaceHandOver()
+        : QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"))
+    {}
+};
+
+// QLineEdit keeps this much room on each side of its text.
+constexpr int kLineEditInnerMargin = 2;
 
 Qt::Alignment toQtAlignment(qIPByteEdit::TAlignment alignment)
 {
@@ -68,6 +85,7 @@ qIPByteEdit::qIPByteEdit(QWidget* parent) : QLineEdit(parent)
     setValidator(new InputLimitValidator(this));
     // Composed input would bypass the character filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    cancelInnerMargins();
     setText(QStringLiteral("0"));
     m_lengthBeforeEdit = int(text().size());
     connect(this, &QLineEdit::textChanged, this, &qIPByteEdit::textWasChanged);
@@ -133,12 +151,13 @@ void qIPByteEdit::textWasChanged()
 
     if (text().size() != 3 || selectionStartOrCursor() != 3)
         return;
-    const qIPEdit* panel = qobject_cast<const qIPEdit*>(parentWidget());
+    qIPEdit* panel = qobject_cast<qIPEdit*>(parentWidget());
     if (!panel || m_tag < 0 || m_tag > 2)
         return;
     qIPByteEdit* next = panel->byteEdit(m_tag + 1);
     next->setFocus();
     next->setSelection(0, int(next->text().size()));
+    panel->noteAdvance(next);
 }
 
 void qIPByteEdit::navigate(int key)
@@ -154,12 +173,9 @@ void qIPByteEdit::navigate(int key)
             qIPByteEdit* previous = panel->byteEdit(m_tag - 1);
             previous->setFocus();
             previous->setCursorPosition(int(previous->text().size()));
-            if (!previous->text().isEmpty()) {
-                // Delivered after this keystroke; Qt drops it if the field is deleted first.
-                QCoreApplication::postEvent(previous,
-                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace,
-                                                          Qt::NoModifier, QStringLiteral("\b")));
-            }
+            // Delivered after this keystroke; Qt drops it if the field is deleted first.
+            if (!previous->text().isEmpty())
+                QCoreApplication::postEvent(previous, new BackspaceHandOver);
         }
         break;
     case Qt::Key_End: {
@@ -189,6 +205,22 @@ void qIPByteEdit::navigate(int key)
 
 void qIPByteEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (dynamic_cast<BackspaceHandOver*>(event) && !hasFocus()) {
+        event->accept();
+        return;
+    }
+    const qIPEdit* panel = qobject_cast<const qIPEdit*>(parentWidget());
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        receiveText(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    if (panel && event->matches(QKeySequence::Copy) && !hasSelectedText()) {
+        QGuiApplication::clipboard()->setText(panel->text());
+        event->accept();
+        return;
+    }
+
     navigate(event->key());
 
     const QString typed = typedText(event);
@@ -196,22 +228,33 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QString kept;
-    for (QChar c : typed) {
-        OnKeyPress(this, c);
-        if (!c.isNull())
-            kept += c;
-    }
-    if (kept.isEmpty()) {
+    if (typed.size() > 1) {
+        // Each character goes, as if typed on its own, to the field that has the focus by then:
+        // a "." among them moves on, and the characters after it belong to the next field.
+        for (const QChar c : typed) {
+            QWidget* target = this;
+            auto* focused = qobject_cast<qIPByteEdit*>(QApplication::focusWidget());
+            if (focused && focused->parentWidget() == parentWidget())
+                target = focused;
+            QKeyEvent single(event->type(), Qt::Key_unknown, event->modifiers(), QString(c),
+                             event->isAutoRepeat());
+            QCoreApplication::sendEvent(target, &single);
+        }
         event->accept();
         return;
     }
-    if (kept == typed) {
+    QChar key = typed.front();
+    OnKeyPress(this, key);
+    if (key.isNull()) {
+        event->accept();
+        return;
+    }
+    if (key == typed.front()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QKeyEvent filtered(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat(),
-                       ushort(event->count()));
+    QKeyEvent filtered(event->type(), event->key(), event->modifiers(), QString(key),
+                       event->isAutoRepeat(), ushort(event->count()));
     QLineEdit::keyPressEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
 }
@@ -228,4 +271,118 @@ void qIPByteEdit::focusInEvent(QFocusEvent* event)
     // QLineEdit selects everything on keyboard focus; hiding the reason keeps the selection.
     QFocusEvent withoutSelection(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&withoutSelection);
+}
+
+void qIPByteEdit::receiveText(const QString& text)
+{
+    if (isReadOnly())
+        return;
+    auto* panel = qobject_cast<qIPEdit*>(parentWidget());
+    if (panel && text.contains(u'.'))
+        panel->pasteAddress(text);
+    else
+        insertCutToFit(text);
+}
+
+void qIPByteEdit::insertCutToFit(const QString& text)
+{
+    QString piece = text;
+    if (m_inputLimit > 0) {
+        const int kept = int(this->text().size() - selectedText().size());
+        piece.truncate(qMax(0, m_inputLimit - kept));
+        if (!piece.isEmpty() && piece.back().isHighSurrogate())
+            piece.chop(1);
+    }
+    if (!piece.isEmpty() || (hasSelectedText() && !text.isEmpty()))
+        insert(piece);
+}
+
+void qIPByteEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // The standard Paste goes the way of Ctrl+V: an address is an address, the rest is cut to fit.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(pasteText)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { receiveText(QGuiApplication::clipboard()->text()); });
+        }
+    }
+    if (auto* panel = qobject_cast<qIPEdit*>(parentWidget())) {
+        menu->addSeparator();
+        QAction* copyAddress = menu->addAction(qIPEdit::tr("Copy Address"));
+        copyAddress->setObjectName(QStringLiteral("copy-address"));
+        connect(copyAddress, &QAction::triggered, panel,
+                [panel] { QGuiApplication::clipboard()->setText(panel->text()); });
+        QAction* pasteAddress = menu->addAction(qIPEdit::tr("Paste Address"));
+        pasteAddress->setObjectName(QStringLiteral("paste-address"));
+        pasteAddress->setEnabled(!isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
+        connect(pasteAddress, &QAction::triggered, panel,
+                [panel] { panel->pasteAddress(QGuiApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void qIPByteEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The X11 selection pasted with the middle button, as QLineEdit does, through the same path.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection() &&
+        rect().contains(event->position().toPoint())) {
+        deselect();
+        receiveText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void qIPByteEdit::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (isReadOnly() || !data || !data->hasText() || event->source() == this) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    const QString text = data->text();
+    if (auto* panel = qobject_cast<qIPEdit*>(parentWidget()); panel && text.contains(u'.')) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        panel->pasteAddress(text);
+        return;
+    }
+    if (m_inputLimit <= 0) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // A drop lands at the pointer without replacing the selection: only the free room counts.
+    QMimeData fitting;
+    fitting.setText(text.left(qMax(0, m_inputLimit - int(this->text().size()))));
+    QDropEvent cut(event->position(), event->possibleActions(), &fitting, event->buttons(),
+                   event->modifiers(), event->type());
+    cut.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&cut);
+    event->setDropAction(cut.dropAction());
+    event->setAccepted(cut.isAccepted());
+}
+
+void qIPByteEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        cancelInnerMargins();
+}
+
+void qIPByteEdit::cancelInnerMargins()
+{
+    // The text area spans the whole field, plus the caret's pixel and the font's overhang, so a
+    // field as wide as "000" shows three digits without scrolling.
+    const QFontMetrics metrics(font());
+    const int overhang =
+        1 + qMax(0, -metrics.minLeftBearing()) + qMax(0, -metrics.minRightBearing());
+    const int left = kLineEditInnerMargin + overhang / 2;
+    const int right = kLineEditInnerMargin + overhang - overhang / 2;
+    setTextMargins(-left, 0, -right, 0);
 }

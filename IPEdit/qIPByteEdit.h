@@ -60,11 +60,18 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void navigate(int key);
     void textWasChanged();
     int selectionStartOrCursor() const;
+    void receiveText(const QString& text);
+    void insertCutToFit(const QString& text);
+    void cancelInnerMargins();
 
     friend class InputLimitValidator;
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -66,12 +67,15 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent)
     FDotLabels[3]->setText(QString());
     FDotLabels[3]->hide();
 
-    // Focus can move away without a focus-out that leaves a field, e.g. to another window or
-    // while the window is inactive; the next entry from outside must still count as one.
+    // The focus can move on within an inactive window, where no field sees its focus-out; the
+    // field is left all the same once the window shows where the focus went.
     m_focusChangedConnection =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (m_focusInside && now && fieldIndex(now) < 0)
-                m_focusInside = false;
+            if (!m_focusInside || !now || fieldIndex(now) >= 0 || now->window() != window() ||
+                !m_lastFocusedField)
+                return;
+            QFocusEvent missedFocusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(m_lastFocusedField, &missedFocusOut);
         });
 }
 
@@ -103,9 +107,28 @@ QString qIPEdit::text() const
 
 void qIPEdit::setText(const QString& text)
 {
+    writeText(text);
+}
+
+int qIPEdit::writeText(const QString& text)
+{
     const std::vector<std::string> octets = TextToOctets(text.toStdString());
     for (size_t i = 0; i < octets.size(); ++i)
         assignText(FByteEdits[i], QString::fromStdString(octets[i]));
+    return int(octets.size());
+}
+
+void qIPEdit::pasteAddress(const QString& text)
+{
+    qIPByteEdit* last = FByteEdits[writeText(text) - 1];
+    last->setFocus();
+    last->setCursorPosition(int(last->text().size()));
+}
+
+void qIPEdit::noteAdvance(qIPByteEdit* next)
+{
+    if (next->hasFocus())
+        m_advancedInto = next;
 }
 
 quint32 qIPEdit::value() const
@@ -132,6 +155,14 @@ void qIPEdit::setEnabled(bool enabled)
     for (int i = 0; i < 4; ++i) {
         FByteEdits[i]->setEnabled(enabled);
         FDotLabels[i]->setEnabled(enabled);
+    }
+}
+
+void qIPEdit::syncPartsEnabled()
+{
+    for (int i = 0; i < 4; ++i) {
+        FByteEdits[i]->setEnabled(isEnabled());
+        FDotLabels[i]->setEnabled(isEnabled());
     }
 }
 
@@ -190,7 +221,16 @@ void qIPEdit::ByteEditKeyPress(QObject* Sender, QChar& Key)
     if (code == u'\b' || (code >= u'0' && code <= u'9'))
         return;
     Key = QChar();
-    if (code != u'.' || field->tag() < 0 || field->tag() > 2)
+    if (code != u'.')
+        return;
+    if (field == m_advancedInto) {
+        // Typed right after an advance, the dot confirms it rather than jumping again.
+        m_advancedInto = nullptr;
+        if (field->tag() >= 0 && field->tag() <= 2)
+            FSkipClick = true;
+        return;
+    }
+    if (field->tag() < 0 || field->tag() > 2)
         return;
     FSkipClick = true;
     qIPByteEdit* next = FByteEdits[field->tag() + 1];
@@ -253,9 +293,15 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
         if (field)
             return handleFocusOut(field, static_cast<QFocusEvent*>(event));
         break;
+    case QEvent::KeyPress:
+        if (watched != m_advancedInto || static_cast<QKeyEvent*>(event)->text() != u".")
+            m_advancedInto = nullptr;
+        break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+        m_advancedInto = nullptr;
+        [[fallthrough]];
+    case QEvent::MouseButtonRelease:
         if (watched->isWidgetType())
             return handleMouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
         break;
@@ -267,20 +313,26 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 
 bool qIPEdit::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
 {
-    if (isTemporaryFocusChange(event->reason())) {
+    if (m_focusInside && isTemporaryFocusChange(event->reason())) {
         // Back from another window or a menu: the panel was never left.
-        m_focusInside = true;
+        m_lastFocusedField = field;
         return false;
     }
-    if (m_focusInside)
-        return false;
-    // Entry from outside: it always ends in field 0, and a field aimed at on the way is
-    // abandoned without ever seeing the focus.
-    m_focusInside = true;
-    if (field == FByteEdits[0])
+    if (m_focusInside) {
+        m_lastFocusedField = field;
         static_cast<QObject*>(field)->event(event);
-    else
+        restoreSelection(field);
+        return true;
+    }
+    // Entry from outside, a window activation included: it always ends in field 0, and a
+    // field aimed at on the way is abandoned without ever seeing the focus.
+    m_focusInside = true;
+    if (field == FByteEdits[0]) {
+        m_lastFocusedField = field;
+        static_cast<QObject*>(field)->event(event);
+    } else {
         m_abandonedField = field;
+    }
     PanelEnter(this);
     m_abandonedField = nullptr;
     return true;
@@ -288,6 +340,8 @@ bool qIPEdit::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
 
 bool qIPEdit::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
 {
+    if (field == m_advancedInto)
+        m_advancedInto = nullptr;
     if (field == m_abandonedField) {
         m_abandonedField = nullptr;
         return true;
@@ -295,6 +349,12 @@ bool qIPEdit::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
     if (isTemporaryFocusChange(event->reason()))
         return false;
     const bool leaving = fieldIndex(QApplication::focusWidget()) < 0;
+    if (leaving) {
+        // Leaving the panel deselects, as any line edit does.
+        m_savedSelections.fill(SavedSelection());
+    } else {
+        saveSelection(field);
+    }
     static_cast<QObject*>(field)->event(event);
     ByteEditExit(field);
     if (leaving && m_focusInside) {
@@ -307,6 +367,31 @@ bool qIPEdit::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
         QCoreApplication::sendEvent(this, &panelFocusOut);
     }
     return true;
+}
+
+// QLineEdit drops a selection when it loses the focus; a move to a neighbour and back keeps it.
+void qIPEdit::saveSelection(qIPByteEdit* field)
+{
+    SavedSelection& saved = m_savedSelections[size_t(fieldIndex(field))];
+    saved = SavedSelection();
+    if (!field->hasSelectedText())
+        return;
+    saved.text = field->text();
+    saved.start = field->selectionStart();
+    saved.length = int(field->selectedText().size());
+    saved.caretAtStart = field->cursorPosition() == saved.start;
+}
+
+void qIPEdit::restoreSelection(qIPByteEdit* field)
+{
+    SavedSelection& saved = m_savedSelections[size_t(fieldIndex(field))];
+    if (saved.start >= 0 && saved.text == field->text()) {
+        if (saved.caretAtStart)
+            field->setSelection(saved.start + saved.length, -saved.length);
+        else
+            field->setSelection(saved.start, saved.length);
+    }
+    saved = SavedSelection();
 }
 
 bool qIPEdit::handleMouse(QWidget* part, QMouseEvent* event)
@@ -347,6 +432,7 @@ void qIPEdit::focusInEvent(QFocusEvent* event)
 
 void qIPEdit::mousePressEvent(QMouseEvent* event)
 {
+    m_advancedInto = nullptr;
     if (event->button() == Qt::LeftButton)
         m_pressedPart = this;
     QFrame::mousePressEvent(event);
@@ -382,6 +468,11 @@ void qIPEdit::resizeEvent(QResizeEvent* event)
 void qIPEdit::changeEvent(QEvent* event)
 {
     QFrame::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        // QWidget::setEnabled is not virtual: follow a change made past the Enabled writer too.
+        FEnabledState = isEnabled();
+        syncPartsEnabled();
+    }
     if (event->type() == QEvent::FontChange) {
         // The dots size themselves to their caption, as they did at construction.
         for (QLabel* dot : FDotLabels)

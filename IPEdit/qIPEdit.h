@@ -81,6 +81,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    friend class qIPByteEdit;
+
+    // A selection a field had when the focus moved on to another field of the panel.
+    struct SavedSelection
+    {
+        QString text;
+        int start = -1;
+        int length = 0;
+        bool caretAtStart = false;
+    };
+
     void PanelResize(QObject* Sender);
     void PanelEnter(QObject* Sender);
     void ByteEditKeyPress(QObject* Sender, QChar& Key);
@@ -96,6 +107,12 @@ private:
     bool handleFocusOut(qIPByteEdit* field, QFocusEvent* event);
     bool handleMouse(QWidget* part, QMouseEvent* event);
     int fieldIndex(const QObject* object) const;
+    int writeText(const QString& text);
+    void pasteAddress(const QString& text);
+    void noteAdvance(qIPByteEdit* next);
+    void saveSelection(qIPByteEdit* field);
+    void restoreSelection(qIPByteEdit* field);
+    void syncPartsEnabled();
 
     bool FEnabledState = true;
     bool FSkipClick = false;
@@ -105,6 +122,10 @@ private:
     bool m_focusInside = false;
     QWidget* m_abandonedField = nullptr;
     QWidget* m_pressedPart = nullptr;
+    qIPByteEdit* m_lastFocusedField = nullptr;
+    // The field an advance has just moved to; a "." typed there next confirms the advance.
+    qIPByteEdit* m_advancedInto = nullptr;
+    std::array<SavedSelection, 4> m_savedSelections;
     int m_layoutRuns = 0;
     QMetaObject::Connection m_focusChangedConnection;
 };

@@ -117,10 +117,23 @@ void tst_qIPByteEdit::inputLimit_data()
     QTest::newRow("paste that fits") << "" << 0 << ""
                                      << "ab"
                                      << "ab";
-    QTest::newRow("paste beyond the limit is refused whole") << "1" << 1 << ""
-                                                             << "2345"
-                                                             << "1";
-    QTest::newRow("huge paste is refused") << "" << 0 << "" << QString(5000, 'x') << "";
+    // Pastes are cut to fit, as in a native edit with a length limit.
+    QTest::newRow("paste beyond the limit is cut to fit") << "1" << 1 << ""
+                                                          << "2345"
+                                                          << "123";
+    QTest::newRow("huge paste is cut to fit") << "" << 0 << "" << QString(5000, 'x') << "xxx";
+    QTest::newRow("paste over a selection counts the room it frees") << "123" << -1 << ""
+                                                                     << "98765"
+                                                                     << "987";
+    QTest::newRow("paste into a full field inserts nothing") << "123" << 3 << ""
+                                                             << "4"
+                                                             << "123";
+    QTest::newRow("paste into an over-long text inserts nothing") << "-255" << 0 << ""
+                                                                  << "7"
+                                                                  << "-255";
+    QTest::newRow("outside a panel a dotted paste is just cut") << "" << 0 << ""
+                                                                << "10.0.0.1"
+                                                                << "10.";
     QTest::newRow("shortening an over-long text is allowed") << "-255" << 4 << "\b"
                                                              << ""
                                                              << "-25";

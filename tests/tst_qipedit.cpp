@@ -7,11 +7,40 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
+
+// The ways a user puts text from elsewhere into a field.
+enum class Paste
+{
+    CtrlV,
+    ShiftInsert,
+    MenuPaste,
+    MenuPasteAddress,
+    Drop
+};
+
+const char* pasteName(Paste way)
+{
+    switch (way) {
+    case Paste::CtrlV:
+        return "Ctrl+V";
+    case Paste::ShiftInsert:
+        return "Shift+Insert";
+    case Paste::MenuPaste:
+        return "menu Paste";
+    case Paste::MenuPasteAddress:
+        return "menu Paste Address";
+    case Paste::Drop:
+        return "drop";
+    }
+    return "?";
+}
 
 // Records the focus events a part actually receives, after the panel's own handling.
 class FocusRecorder : public QObject
@@ -29,6 +58,8 @@ protected:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Paste)
 
 // The address editor in a small window, with one control before it and one after it.
 class tst_qIPEdit : public QObject
@@ -66,8 +97,14 @@ private slots:
     void writersDoNotAdvanceOrMoveFocus();
     void readers_data();
     void readers();
-    void pasteIntoField_data();
-    void pasteIntoField();
+    void pasteWithoutDot_data();
+    void pasteWithoutDot();
+    void pasteAddress_data();
+    void pasteAddress();
+    void copyAddress();
+    void clipboardRoundTrip();
+    void dotConfirmsOnlyRightAfterAdvance_data();
+    void dotConfirmsOnlyRightAfterAdvance();
     void layoutPlacesParts_data();
     void layoutPlacesParts();
     void layoutGrowsHeightThenWidth();
@@ -82,6 +119,8 @@ private:
     QStringList fieldTexts() const;
     void focusField(int index);
     void press(const QString& keys);
+    void pasteInto(QWidget* target, Paste way, const QString& text);
+    QAction* openContextMenu(QWidget* target, const QString& actionText);
     void recordEvents();
 
     QWidget* m_window = nullptr;
@@ -274,10 +313,32 @@ void tst_qIPEdit::keys_data()
     QTest::newRow("advance into an empty field puts the caret at 0")
         << QStringList{"", "", "", ""} << 0 << 0 << "192" << 1 << 0 << ""
         << "192...";
-    // A dot right after an advance still jumps: it skips the field the advance reached.
-    QTest::newRow("dot after an advance skips a field")
-        << QStringList{"", "", "", ""} << 0 << 0 << "192.168.1.25" << 3 << 3 << ""
-        << "192..168.125";
+    // A dot right after an advance confirms it, as people type addresses; a second one jumps.
+    const QStringList empty{"", "", "", ""};
+    QTest::newRow("typed with dots: 192.168.0.1")
+        << empty << 0 << 0 << "192.168.0.1" << 3 << 1 << ""
+        << "192.168.0.1";
+    QTest::newRow("typed with dots: 255.255.255.0")
+        << empty << 0 << 0 << "255.255.255.0" << 3 << 1 << ""
+        << "255.255.255.0";
+    QTest::newRow("typed with dots: 10.0.0.1") << empty << 0 << 0 << "10.0.0.1" << 3 << 1 << ""
+                                               << "10.0.0.1";
+    QTest::newRow("dot after an advance stays") << empty << 0 << 0 << "192." << 1 << 0 << ""
+                                                << "192...";
+    QTest::newRow("second dot after an advance jumps") << empty << 0 << 0 << "192.." << 2 << 0 << ""
+                                                       << "192...";
+    QTest::newRow("confirming dot keeps the advanced field selected")
+        << QStringList{"1", "168", "100", "254"} << 0 << -1 << "172." << 1 << 3 << "168"
+        << "172.168.100.254";
+    QTest::newRow("typed with dots over a selected address")
+        << QStringList{"192", "168", "100", "254"} << 0 << -1 << "172.16.5.5" << 3 << 1 << ""
+        << "172.16.5.5";
+    QTest::newRow("dot after other keys in the advanced field jumps")
+        << empty << 0 << 0 << "192<Left><Right>.168" << 3 << 0 << ""
+        << "192..168.";
+    QTest::newRow("dot after an advance into field 3 is discarded")
+        << QStringList{"1", "2", "", ""} << 2 << 0 << "255.7" << 3 << 1 << ""
+        << "1.2.255.7";
     QTest::newRow("typing an address with dots only where needed")
         << QStringList{"", "", "", ""} << 0 << 0 << "19216810.25" << 3 << 2 << ""
         << "192.168.10.25";
@@ -803,35 +864,99 @@ void tst_qIPEdit::readers()
     QCOMPARE(m_panel->property("Value").toUInt(), value);
 }
 
-void tst_qIPEdit::pasteIntoField_data()
+// Opens the context menu of a field as a right click does, and finds one of its actions.
+QAction* tst_qIPEdit::openContextMenu(QWidget* target, const QString& actionText)
 {
+    const QPoint at = target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(actionText))
+            return action;
+    }
+    return nullptr;
+}
+
+void tst_qIPEdit::pasteInto(QWidget* target, Paste way, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    switch (way) {
+    case Paste::CtrlV:
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Paste::ShiftInsert:
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Paste::MenuPaste:
+    case Paste::MenuPasteAddress: {
+        QAction* action =
+            openContextMenu(target, way == Paste::MenuPaste ? "&Paste" : "Paste Address");
+        QVERIFY(action);
+        QVERIFY(action->isEnabled());
+        // As QMenu does on a click: close the menu, which hands the focus back, then trigger.
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->close();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        action->trigger();
+
+        break;
+    }
+    case Paste::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = QPointF(target->rect().center());
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    }
+    QCoreApplication::processEvents();
+}
+
+void tst_qIPEdit::pasteWithoutDot_data()
+{
+    QTest::addColumn<Paste>("way");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("advances");
     QTest::addColumn<QString>("afterExit");
 
-    QTest::newRow("digits") << "25"
-                            << "25" << false << "25";
-    QTest::newRow("three digits advance like typed ones") << "999"
-                                                          << "999" << true << "231";
-    QTest::newRow("letters are not filtered, and stay") << "ab"
-                                                        << "ab" << false << "ab";
-    QTest::newRow("three letters advance and stay") << "abc"
-                                                    << "abc" << true << "abc";
-    QTest::newRow("blanks stay") << "  "
-                                 << "  " << false << "  ";
-    QTest::newRow("non-ASCII stays")
-        << QStringLiteral("가나") << QStringLiteral("가나") << false << QStringLiteral("가나");
-    QTest::newRow("control character stays") << "\x01"
-                                             << "\x01" << false << "\x01";
-    QTest::newRow("whole address is too long") << "192.168.0.1"
-                                               << "" << false << "";
-    QTest::newRow("thousands of characters are too long")
-        << QString(5000, '9') << "" << false << "";
+    for (const Paste way : {Paste::CtrlV, Paste::ShiftInsert, Paste::MenuPaste, Paste::Drop}) {
+        const auto row = [way](const char* name) {
+            return &QTest::addRow("%s: %s", pasteName(way), name);
+        };
+        *row("digits") << way << "25"
+                       << "25" << false << "25";
+        *row("three digits advance like typed ones") << way << "999"
+                                                     << "999" << true << "231";
+        *row("letters are not filtered, and stay") << way << "ab"
+                                                   << "ab" << false << "ab";
+        *row("three letters advance and stay") << way << "abc"
+                                               << "abc" << true << "abc";
+        *row("blanks stay") << way << "  "
+                            << "  " << false << "  ";
+        *row("non-ASCII stays") << way << QStringLiteral("가나") << QStringLiteral("가나") << false
+                                << QStringLiteral("가나");
+        *row("control character stays") << way << "\x01"
+                                        << "\x01" << false << "\x01";
+        *row("too long is cut to fit, then advances") << way << "2345"
+                                                      << "234" << true << "234";
+        *row("thousands of characters are cut to three")
+            << way << QString(5000, '9') << "999" << true << "231";
+    }
 }
 
-void tst_qIPEdit::pasteIntoField()
+void tst_qIPEdit::pasteWithoutDot()
 {
+    QFETCH(Paste, way);
     QFETCH(QString, clipboard);
     QFETCH(QString, pasted);
     QFETCH(bool, advances);
@@ -839,16 +964,181 @@ void tst_qIPEdit::pasteIntoField()
 
     setFields({"1", "", "3", "4"});
     focusField(1);
-    QApplication::clipboard()->setText(clipboard);
-    QTest::keyClick(field(1), Qt::Key_V, Qt::ControlModifier);
+    pasteInto(field(1), way, clipboard);
     QCOMPARE(focusedField(), advances ? 2 : 1);
-    if (!advances) {
-        QCOMPARE(field(1)->text(), pasted);
-        QCOMPARE(m_panel->text(), "1." + pasted + ".3.4");
-        (void)m_panel->value();
-        QTest::keyClick(field(1), Qt::Key_Tab);
+    if (advances) {
+        // Moving on reduced the pasted text already.
+        QCOMPARE(field(1)->text(), afterExit);
+        QCOMPARE(field(2)->selectedText(), QStringLiteral("3"));
+        return;
     }
+    QCOMPARE(field(1)->text(), pasted);
+    QCOMPARE(m_panel->text(), "1." + pasted + ".3.4");
+    const uint octet = uint(pasted.toInt()) & 0xFF; // text that is not a number counts 0
+    QCOMPARE(m_panel->value(), 0x01000304u | (octet << 16));
+    QTest::keyClick(field(1), Qt::Key_Tab);
     QCOMPARE(field(1)->text(), afterExit);
+}
+
+void tst_qIPEdit::pasteAddress_data()
+{
+    QTest::addColumn<Paste>("way");
+    QTest::addColumn<int>("intoField");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("endField");
+    QTest::addColumn<int>("endCursor");
+
+    const QList<Paste> ways{Paste::CtrlV, Paste::ShiftInsert, Paste::MenuPaste,
+                            Paste::MenuPasteAddress, Paste::Drop};
+    for (const Paste way : ways) {
+        const auto row = [way](const QString& name) {
+            return &QTest::addRow("%s: %s", pasteName(way), qPrintable(name));
+        };
+        for (int into = 0; into < 4; ++into) {
+            *row(QStringLiteral("an address into field %1").arg(into)) << way << into << "10.0.0.1"
+                                                                       << "10.0.0.1" << 3 << 1;
+        }
+        *row("blanks trimmed, leading zeros and 300 reduced") << way << 2 << " 010.0.0.300 "
+                                                              << "10.0.0.44" << 3 << 2;
+        *row("pieces after the fourth are ignored") << way << 0 << "5.6.7.8.9"
+                                                    << "5.6.7.8" << 3 << 1;
+        *row("two pieces leave fields 2 and 3") << way << 3 << "9.8"
+                                                << "9.8.3.4" << 1 << 1;
+        *row("empty pieces empty their fields") << way << 1 << "..7"
+                                                << "..7.4" << 2 << 1;
+        *row("a trailing dot empties field 3") << way << 0 << "1.2.3."
+                                               << "1.2.3." << 3 << 0;
+        *row("negative and hexadecimal pieces") << way << 0 << "-300.$FF.x10.0"
+                                                << "-44.255.16.0" << 3 << 1;
+        *row("pieces that are no numbers empty their fields") << way << 0 << "a.1 .2.\t3"
+                                                              << "..2." << 3 << 0;
+    }
+}
+
+void tst_qIPEdit::pasteAddress()
+{
+    QFETCH(Paste, way);
+    QFETCH(int, intoField);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, address);
+    QFETCH(int, endField);
+    QFETCH(int, endCursor);
+
+    const QStringList start{"1", "2", "3", "4"};
+    setFields(start);
+    focusField(intoField);
+    recordEvents();
+    pasteInto(field(intoField), way, clipboard);
+
+    QCOMPARE(m_panel->text(), address);
+    QCOMPARE(focusedField(), endField);
+    QCOMPARE(field(endField)->cursorPosition(), endCursor);
+    QCOMPARE(field(endField)->selectedText(), QString());
+    // One change per field whose text changed, fields 0 upward.
+    const QStringList texts = fieldTexts();
+    QStringList expected;
+    QStringList partial = start;
+    for (int i = 0; i < 4; ++i) {
+        if (texts[i] != start[i]) {
+            partial[i] = texts[i];
+            expected << "change " + partial.join('.');
+        }
+    }
+    QCOMPARE(m_log, expected);
+}
+
+void tst_qIPEdit::copyAddress()
+{
+    setFields({"192", "168", "0", "1"});
+    focusField(1);
+    QClipboard* clipboard = QApplication::clipboard();
+
+    clipboard->setText("old");
+    QTest::keyClick(field(1), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("192.168.0.1"));
+
+    clipboard->setText("old");
+    QTest::keyClick(field(1), Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("192.168.0.1"));
+
+    // With a selection, copy is the edit's own.
+    field(1)->setSelection(1, 2);
+    QTest::keyClick(field(1), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("68"));
+
+    clipboard->setText("old");
+    QAction* copy = openContextMenu(field(2), "Copy Address");
+    QVERIFY(copy);
+    copy->trigger();
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(clipboard->text(), QStringLiteral("192.168.0.1"));
+    QCOMPARE(m_panel->text(), QStringLiteral("192.168.0.1"));
+}
+
+void tst_qIPEdit::clipboardRoundTrip()
+{
+    auto* other = new qIPEdit(m_window);
+    other->move(10, 110);
+    other->Loaded();
+    other->show();
+    setFields({"10", "20", "30", "40"});
+    focusField(3);
+    QTest::keyClick(field(3), Qt::Key_C, Qt::ControlModifier);
+
+    other->byteEdit(0)->setFocus();
+    QTest::keyClick(other->byteEdit(0), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(other->text(), m_panel->text());
+    QCOMPARE(other->value(), 0x0A141E28u);
+}
+
+void tst_qIPEdit::dotConfirmsOnlyRightAfterAdvance_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("endField");
+
+    QTest::newRow("nothing between: the dot confirms") << "" << 1;
+    QTest::newRow("a click in the field between: the dot jumps") << "click" << 2;
+    QTest::newRow("a click on a dot between: the dot jumps") << "dot click" << 2;
+    QTest::newRow("a window switch between: the dot jumps") << "window" << 2;
+    QTest::newRow("a digit and a Backspace between: the dot jumps") << "1<BS>" << 2;
+    QTest::newRow("arrows out and back between: the dot jumps") << "<Right><Left>" << 2;
+}
+
+void tst_qIPEdit::dotConfirmsOnlyRightAfterAdvance()
+{
+    QFETCH(QString, between);
+    QFETCH(int, endField);
+
+    setFields({"", "", "", ""});
+    focusField(0);
+    press("192");
+    QCOMPARE(focusedField(), 1);
+    if (between == "click") {
+        QTest::mouseClick(field(1), Qt::LeftButton);
+    } else if (between == "dot click") {
+        QTest::mouseClick(m_panel->findChild<QLabel*>("DotLabel2"), Qt::LeftButton);
+    } else if (between == "window") {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    } else if (between.startsWith('1') || between.startsWith('<')) {
+        press(between);
+    } else {
+        QVERIFY2(between.isEmpty(), qPrintable(between));
+    }
+    QCOMPARE(focusedField(), 1);
+    press(".");
+    QCOMPARE(focusedField(), endField);
+
+    // The confirming dot arms the click swallow like any dot in fields 0 to 2.
+    recordEvents();
+    QTest::mouseClick(field(endField), Qt::LeftButton);
+    QTest::mouseClick(field(endField), Qt::LeftButton);
+    QCOMPARE(m_log, QStringList({"click"}));
 }
 
 void tst_qIPEdit::layoutPlacesParts_data()
