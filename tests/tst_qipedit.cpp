@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,6 +43,16 @@ const char* pasteName(Paste way)
     return "?";
 }
 
+// How the focus comes into the panel, or leaves it.
+enum class Move
+{
+    Tab,
+    Backtab,
+    Click,
+    FocusCall,
+    PanelFocusCall
+};
+
 // Records the focus events a part actually receives, after the panel's own handling.
 class FocusRecorder : public QObject
 {
@@ -60,6 +71,7 @@ protected:
 } // namespace
 
 Q_DECLARE_METATYPE(Paste)
+Q_DECLARE_METATYPE(Move)
 
 // The address editor in a small window, with one control before it and one after it.
 class tst_qIPEdit : public QObject
@@ -87,11 +99,18 @@ private slots:
     void leaving_data();
     void leaving();
     void windowSwitchIsNotLeaving();
+    void activationOfAFreshWindowIsAnEntry();
+    void focusMovedInAnInactiveWindow();
+    void selectionSurvivesMovesInside_data();
+    void selectionSurvivesMovesInside();
+    void selectionIsDroppedOnChangeOrLeaving();
+    void threeDigitsVisibleAtMinimumWidth();
     void contextMenuIsNotLeaving();
     void clicks();
     void skipClick();
     void doubleClicks();
     void enabled();
+    void enabledThroughQWidget();
     void textWriterOrder();
     void valueWriterOrder();
     void writersDoNotAdvanceOrMoveFocus();
@@ -552,23 +571,26 @@ void tst_qIPEdit::exitReduction()
 
 void tst_qIPEdit::entry_data()
 {
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<Move>("how");
+    QTest::addColumn<int>("target");
     QTest::addColumn<QStringList>("events");
 
-    QTest::newRow("Tab from the control before") << "tab" << QStringList{"enter in 0"};
+    QTest::newRow("Tab from the control before") << Move::Tab << 0 << QStringList{"enter in 0"};
     QTest::newRow("Shift+Tab from the control after lands in field 0")
-        << "backtab" << QStringList{"enter in 0"};
-    QTest::newRow("click into field 0") << "click 0" << QStringList{"enter in 0", "click"};
+        << Move::Backtab << 3 << QStringList{"enter in 0"};
+    QTest::newRow("click into field 0") << Move::Click << 0 << QStringList{"enter in 0", "click"};
     QTest::newRow("click into field 2 lands in field 0 and is a click")
-        << "click 2" << QStringList{"enter in 0", "click"};
-    QTest::newRow("focus call on field 0") << "focus 0" << QStringList{"enter in 0"};
-    QTest::newRow("focus call on field 3") << "focus 3" << QStringList{"enter in 0"};
-    QTest::newRow("focus call on the panel") << "panel" << QStringList{"enter in 0"};
+        << Move::Click << 2 << QStringList{"enter in 0", "click"};
+    QTest::newRow("focus call on field 0") << Move::FocusCall << 0 << QStringList{"enter in 0"};
+    QTest::newRow("focus call on field 3") << Move::FocusCall << 3 << QStringList{"enter in 0"};
+    QTest::newRow("focus call on the panel")
+        << Move::PanelFocusCall << -1 << QStringList{"enter in 0"};
 }
 
 void tst_qIPEdit::entry()
 {
-    QFETCH(QString, how);
+    QFETCH(Move, how);
+    QFETCH(int, target);
     QFETCH(QStringList, events);
 
     // Field 2 and 3 hold texts their exit reduction would change, to show they are never left.
@@ -584,21 +606,27 @@ void tst_qIPEdit::entry()
     QSignalSpy finished3(field(3), &QLineEdit::editingFinished);
     recordEvents();
 
-    if (how == "tab") {
+    switch (how) {
+    case Move::Tab:
         QTest::keyClick(m_before, Qt::Key_Tab);
-    } else if (how == "backtab") {
+        break;
+    case Move::Backtab:
         m_after->setFocus();
         QTest::keyClick(m_after, Qt::Key_Tab, Qt::ShiftModifier);
-    } else if (how.startsWith("click")) {
-        QTest::mouseClick(field(how.back().digitValue()), Qt::LeftButton);
-    } else if (how.startsWith("focus")) {
-        field(how.back().digitValue())->setFocus();
-    } else {
+        break;
+    case Move::Click:
+        QTest::mouseClick(field(target), Qt::LeftButton);
+        break;
+    case Move::FocusCall:
+        field(target)->setFocus();
+        break;
+    case Move::PanelFocusCall:
         m_panel->setFocus();
+        break;
     }
 
     QCOMPARE(focusedField(), 0);
-    if (how != "click 0") // a click into field 0 places its caret where it hits
+    if (how != Move::Click || target != 0) // a click into field 0 places its caret where it hits
         QCOMPARE(field(0)->cursorPosition(), 0);
     QCOMPARE(m_log, events);
     // Fields 1 to 3 never see the focus; field 0 may be handed its event directly.
@@ -629,33 +657,41 @@ void tst_qIPEdit::movesInsideAreNotEntries()
 void tst_qIPEdit::leaving_data()
 {
     QTest::addColumn<int>("fromField");
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<Move>("how");
     QTest::addColumn<int>("toControl");
 
-    QTest::newRow("Tab from field 3") << 3 << "tab" << 4;
-    QTest::newRow("Shift+Tab from field 0") << 0 << "backtab" << -1;
-    QTest::newRow("click on the control after") << 2 << "click" << 4;
-    QTest::newRow("focus call on the control before") << 1 << "focus" << -1;
+    QTest::newRow("Tab from field 3") << 3 << Move::Tab << 4;
+    QTest::newRow("Shift+Tab from field 0") << 0 << Move::Backtab << -1;
+    QTest::newRow("click on the control after") << 2 << Move::Click << 4;
+    QTest::newRow("focus call on the control before") << 1 << Move::FocusCall << -1;
 }
 
 void tst_qIPEdit::leaving()
 {
     QFETCH(int, fromField);
-    QFETCH(QString, how);
+    QFETCH(Move, how);
     QFETCH(int, toControl);
 
     focusField(fromField);
     field(fromField)->setText(QStringLiteral("300"));
     recordEvents();
     QWidget* from = field(fromField);
-    if (how == "tab")
+    switch (how) {
+    case Move::Tab:
         QTest::keyClick(from, Qt::Key_Tab);
-    else if (how == "backtab")
+        break;
+    case Move::Backtab:
         QTest::keyClick(from, Qt::Key_Tab, Qt::ShiftModifier);
-    else if (how == "click")
+        break;
+    case Move::Click:
         QTest::mouseClick(m_after, Qt::LeftButton);
-    else
+        break;
+    case Move::FocusCall:
         m_before->setFocus();
+        break;
+    case Move::PanelFocusCall:
+        QFAIL("the panel cannot be left by focusing it");
+    }
 
     QCOMPARE(focusedField(), toControl);
     QCOMPARE(field(fromField)->text(), QStringLiteral("44"));
@@ -691,6 +727,189 @@ void tst_qIPEdit::windowSwitchIsNotLeaving()
     QCOMPARE(m_log, QStringList({"change 0.0.44.0"}));
     QTest::keyClick(field(3), Qt::Key_Tab);
     QCOMPARE(m_log, QStringList({"change 0.0.44.0", "exit"}));
+}
+
+void tst_qIPEdit::activationOfAFreshWindowIsAnEntry()
+{
+    QStringList log;
+    const auto watch = [&log](qIPEdit* panel) {
+        panel->OnEnter = [&log, panel](QObject*) {
+            log << (panel->byteEdit(0)->hasFocus() ? "enter in 0" : "enter elsewhere");
+        };
+        panel->OnExit = [&log](QObject*) { log << "exit"; };
+    };
+
+    // The panel is the window's first focus.
+    QWidget alone;
+    auto* panel = new qIPEdit(&alone);
+    panel->Loaded();
+    watch(panel);
+    alone.show();
+    alone.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&alone));
+    QCOMPARE(QApplication::focusWidget(), panel->byteEdit(0));
+    QCOMPARE(log, QStringList({"enter in 0"}));
+
+    // A field was given the focus before the window was shown.
+    log.clear();
+    EditorWindow fresh;
+    watch(fresh.panel);
+    fresh.panel->byteEdit(2)->setFocus();
+    fresh.show();
+    fresh.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fresh));
+    QCOMPARE(QApplication::focusWidget(), fresh.panel->byteEdit(0));
+    QCOMPARE(log, QStringList({"enter in 0"}));
+    fresh.before->setFocus();
+    QCOMPARE(log, QStringList({"enter in 0", "exit"}));
+}
+
+void tst_qIPEdit::focusMovedInAnInactiveWindow()
+{
+    QWidget other;
+    other.resize(100, 50);
+    const auto switchAway = [&other] {
+        other.show();
+        other.activateWindow();
+        return QTest::qWaitForWindowActive(&other);
+    };
+    const auto comeBack = [this] {
+        m_window->activateWindow();
+        return QTest::qWaitForWindowActive(m_window);
+    };
+
+    // 999 typed without an advance, then the focus moved on while the window was inactive.
+    setFields({"99", "", "", ""});
+    focusField(0);
+    field(0)->setCursorPosition(1);
+    press("9");
+    QCOMPARE(field(0)->text(), QStringLiteral("999"));
+    recordEvents();
+    QVERIFY(switchAway());
+    m_before->setFocus();
+    QVERIFY(comeBack());
+    QCOMPARE(focusedField(), -1);
+    QCOMPARE(field(0)->text(), QStringLiteral("231"));
+    QCOMPARE(m_log, QStringList({"change 231...", "exit"}));
+    QTest::keyClick(m_before, Qt::Key_Tab);
+    QCOMPARE(m_log, QStringList({"change 231...", "exit", "enter in 0"}));
+
+    // A field given the focus while the window was inactive is entered at field 0.
+    m_before->setFocus();
+    m_log.clear();
+    QVERIFY(switchAway());
+    field(2)->setFocus();
+    QVERIFY(comeBack());
+    QCOMPARE(focusedField(), 0);
+    QCOMPARE(m_log, QStringList({"enter in 0"}));
+    m_after->setFocus();
+    QCOMPARE(m_log, QStringList({"enter in 0", "exit"}));
+}
+
+void tst_qIPEdit::selectionSurvivesMovesInside_data()
+{
+    QTest::addColumn<bool>("caretAtStart");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QString>("back");
+
+    QTest::newRow("Tab away, Left back") << false << "<Tab>"
+                                         << "<Left>";
+    QTest::newRow("Tab away, Shift+Tab back") << false << "<Tab>"
+                                              << "<S-Tab>";
+    QTest::newRow("Shift+Tab away, Right back") << false << "<S-Tab>"
+                                                << "<Right>";
+    QTest::newRow("two fields away and back") << false << "<Tab><Tab>"
+                                              << "<S-Tab><S-Tab>";
+    QTest::newRow("a backward selection keeps its caret at the start") << true << "<Tab>"
+                                                                       << "<Left>";
+}
+
+void tst_qIPEdit::selectionSurvivesMovesInside()
+{
+    QFETCH(bool, caretAtStart);
+    QFETCH(QString, away);
+    QFETCH(QString, back);
+
+    setFields({"", "168", "", "40"});
+    focusField(1);
+    if (caretAtStart)
+        field(1)->setSelection(3, -2);
+    else
+        field(1)->setSelection(1, 2);
+    press(away);
+    QVERIFY(focusedField() != 1);
+    press(back);
+    QCOMPARE(focusedField(), 1);
+    QCOMPARE(field(1)->selectedText(), QStringLiteral("68"));
+    QCOMPARE(field(1)->cursorPosition(), caretAtStart ? 1 : 3);
+}
+
+void tst_qIPEdit::selectionIsDroppedOnChangeOrLeaving()
+{
+    setFields({"", "168", "", "40"});
+    focusField(1);
+    field(1)->setSelection(1, 2);
+    press("<Tab>");
+    field(1)->setText(QStringLiteral("169"));
+    press("<S-Tab>");
+    QCOMPARE(focusedField(), 1);
+    QCOMPARE(field(1)->selectedText(), QString());
+
+    // Leaving the panel deselects, as a line edit does; coming back finds no selection.
+    field(1)->setSelection(1, 2);
+    press("<Tab>");
+    m_before->setFocus();
+    QTest::keyClick(m_before, Qt::Key_Tab);
+    press("<Tab>");
+    QCOMPARE(focusedField(), 1);
+    QCOMPARE(field(1)->selectedText(), QString());
+}
+
+namespace {
+
+// The columns that hold dark pixels: the width of the ink of black text on a light ground.
+int inkWidth(const QImage& image)
+{
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return last < first ? 0 : last - first + 1;
+}
+
+} // namespace
+
+void tst_qIPEdit::threeDigitsVisibleAtMinimumWidth()
+{
+    for (int pixels = 9; pixels <= 40; ++pixels) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        m_panel->setFont(font);
+        setFields({"888", "888", "888", "888"});
+        m_panel->resize(10, 4); // grows until each field is exactly as wide as "000"
+        const QFontMetrics metrics(font);
+        QCOMPARE(field(1)->width(), metrics.horizontalAdvance(QStringLiteral("000")));
+
+        QImage reference(3 * field(1)->width(), field(1)->height(), QImage::Format_RGB32);
+        reference.fill(Qt::white);
+        QPainter painter(&reference);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(field(1)->width(), metrics.ascent(), QStringLiteral("888"));
+        painter.end();
+
+        const int shown = inkWidth(field(1)->grab().toImage());
+        const int expected = inkWidth(reference);
+        QVERIFY2(
+            qAbs(shown - expected) <= 1,
+            qPrintable(QStringLiteral("%1 px: ink %2 of %3").arg(pixels).arg(shown).arg(expected)));
+    }
 }
 
 void tst_qIPEdit::contextMenuIsNotLeaving()
@@ -787,6 +1006,32 @@ void tst_qIPEdit::enabled()
         QVERIFY(part->isEnabled());
     QTest::keyClick(m_before, Qt::Key_Tab);
     QCOMPARE(focusedField(), 0);
+}
+
+void tst_qIPEdit::enabledThroughQWidget()
+{
+    QWidget* asWidget = m_panel;
+    const QList<QWidget*> parts = m_panel->findChildren<QWidget*>();
+    asWidget->setEnabled(false);
+    QCOMPARE(m_panel->property("Enabled").toBool(), false);
+    for (QWidget* part : parts)
+        QVERIFY(!part->isEnabled());
+
+    // Disabled by the panel's own writer, enabled again past it.
+    m_panel->setEnabled(false);
+    asWidget->setEnabled(true);
+    QCOMPARE(m_panel->property("Enabled").toBool(), true);
+    for (QWidget* part : parts)
+        QVERIFY2(part->isEnabled(), qPrintable(part->objectName()));
+    m_panel->setFocus();
+    QCOMPARE(focusedField(), 0);
+
+    QVERIFY(m_panel->setProperty("enabled", false));
+    QCOMPARE(m_panel->property("Enabled").toBool(), false);
+    QVERIFY(m_panel->setProperty("enabled", true));
+    QCOMPARE(m_panel->property("Enabled").toBool(), true);
+    for (QWidget* part : parts)
+        QVERIFY(part->isEnabled());
 }
 
 void tst_qIPEdit::textWriterOrder()
