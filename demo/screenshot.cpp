@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-// Opens the demonstration form, types 192.168.0.1 into its editor as a user would (the first
-// two octets advance by themselves) and saves a picture of the form to the named file.
+// Opens the demonstration form, types 192.168.0.1 into its editor as a user would, dots and
+// all, and saves a picture of the form to the named file.
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowActive(&form))
         return 1;
     form.qIPEdit1->byteEdit(0)->setFocus();
-    for (const char key : QByteArray("1921680.1")) {
+    for (const char key : QByteArray("192.168.0.1")) {
         QTest::keyClick(QApplication::focusWidget(), key);
         QCoreApplication::processEvents();
     }

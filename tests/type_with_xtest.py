@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+"""Types into the typing probe with real X11 input (XTest), closes its window as a window
+manager would and checks the address it prints.
+  type_with_xtest.py PROBE [--clipboard=TEXT] [--selection=TEXT] INPUT EXPECTED
+INPUT is typed character by character; "^V" stands for Ctrl+V and "<middle>" for a middle
+click on field 1."""
+import subprocess
+import sys
+import time
+
+from Xlib import X, XK, display, protocol
+from Xlib.ext import xtest
+
+KEYSYMS = {".": "period", "-": "minus", " ": "space"}
+
+
+def find_window(root, title):
+    for child in root.query_tree().children:
+        if child.get_wm_name() == title:
+            return child
+        found = find_window(child, title)
+        if found:
+            return found
+    return None
+
+
+def key(screen, name, press):
+    code = screen.keysym_to_keycode(XK.string_to_keysym(name))
+    if not code:
+        sys.exit(f"no keycode for {name!r}")
+    xtest.fake_input(screen, X.KeyPress if press else X.KeyRelease, code)
+
+
+def tap(screen, name):
+    key(screen, name, True)
+    key(screen, name, False)
+    screen.sync()
+    time.sleep(0.02)
+
+
+def main():
+    probe, *options, typed, expected = sys.argv[1:]
+    program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE, text=True)
+    ready = program.stdout.readline().split()
+    if not ready or ready[0] != "ready":
+        program.kill()
+        sys.exit(f"the probe did not get ready: {ready}")
+    centre = int(ready[1]), int(ready[2])
+    screen = display.Display()
+
+    i = 0
+    while i < len(typed):
+        if typed.startswith("^V", i):
+            key(screen, "Control_L", True)
+            tap(screen, "v")
+            key(screen, "Control_L", False)
+            i += 2
+        elif typed.startswith("<middle>", i):
+            xtest.fake_input(screen, X.MotionNotify, x=centre[0], y=centre[1])
+            xtest.fake_input(screen, X.ButtonPress, 2)
+            xtest.fake_input(screen, X.ButtonRelease, 2)
+            i += len("<middle>")
+        else:
+            tap(screen, KEYSYMS.get(typed[i], typed[i]))
+            i += 1
+    screen.sync()
+    time.sleep(0.3)
+
+    window = find_window(screen.screen().root, "IPEdit typing probe")
+    if window is None:
+        program.kill()
+        sys.exit("the probe's window is gone")
+    protocols = screen.intern_atom("WM_PROTOCOLS")
+    delete = screen.intern_atom("WM_DELETE_WINDOW")
+    window.send_event(protocol.event.ClientMessage(
+        window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])),
+        event_mask=X.NoEventMask)
+    screen.flush()
+    try:
+        output, _ = program.communicate(timeout=30)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        sys.exit("the probe did not end after its window was closed")
+    text = output.strip()
+    print(f"typed {typed!r}: Text is {text!r}")
+    sys.exit(0 if text == expected and program.returncode == 0 else 1)
+
+
+if __name__ == "__main__":
+    main()
