@@ -299,6 +299,17 @@ void qIPByteEdit::insertCutToFit(const QString& text)
 
 void qIPByteEdit::contextMenuEvent(QContextMenuEvent* event)
 {
+    // A right click from outside the panel moves the focus to field 0; the menu must act on
+    // the field that has the focus, which the exit reduction covers.
+    auto* focused = qobject_cast<qIPByteEdit*>(QApplication::focusWidget());
+    if (focused && focused != this && focused->parentWidget() == parentWidget() &&
+        qobject_cast<qIPEdit*>(parentWidget())) {
+        QContextMenuEvent forwarded(event->reason(), focused->mapFromGlobal(event->globalPos()),
+                                    event->globalPos(), event->modifiers());
+        QCoreApplication::sendEvent(focused, &forwarded);
+        event->accept();
+        return;
+    }
     QMenu* menu = createStandardContextMenu();
     // The standard Paste goes the way of Ctrl+V: an address is an address, the rest is cut to fit.
     const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");

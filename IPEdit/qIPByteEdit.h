@@ -15,7 +15,9 @@ using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
 // The edit that holds one octet of an address: frameless, centred, initially "0". Inside a
 // qIPEdit it also moves across the neighbouring fields: Left, Right, Home, End, Backspace at
 // its start, and the advance to the next field once it holds three characters with the caret
-// behind the last one. Outside a qIPEdit it is a plain edit.
+// behind the last one. Inside a qIPEdit, a pasted or dropped text that holds a "." is written
+// as a whole address, and Ctrl+C with nothing selected copies the whole address. Other pastes
+// are cut to the input limit. Outside a qIPEdit it is a plain edit.
 class IPEDIT_EXPORT qIPByteEdit : public QLineEdit
 {
     Q_OBJECT

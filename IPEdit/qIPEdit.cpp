@@ -102,7 +102,12 @@ OctetTexts qIPEdit::fieldTexts() const
 
 QString qIPEdit::text() const
 {
-    return QString::fromStdString(OctetsToText(fieldTexts()));
+    // Joined as Qt strings, as OctetsToText joins them: a trip through 8-bit text would drop a
+    // leading byte-order mark or a lone surrogate that a paste put into a field.
+    QStringList texts;
+    for (const qIPByteEdit* field : FByteEdits)
+        texts << field->text();
+    return texts.join(u'.');
 }
 
 void qIPEdit::setText(const QString& text)

@@ -14,8 +14,10 @@ class QLabel;
 // An IPv4 address editor: a bordered panel with four octet fields and a dot after each of the
 // first three. Only digits and Backspace can be typed; "." or a third digit moves on to the
 // next field; a field is reduced to an octet (a remainder by 256) when it is left; focus that
-// enters from outside always lands in the first field. The four field texts are the only
-// store of the address.
+// enters from outside always lands in the first field. A "." typed right after a field
+// advanced by itself confirms that advance instead of jumping again. A pasted or dropped text
+// that holds a "." is written like Text, and the focus goes to the last field it reached. The
+// four field texts are the only store of the address.
 class IPEDIT_EXPORT qIPEdit : public QFrame
 {
     Q_OBJECT

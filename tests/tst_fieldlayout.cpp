@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using Outcome = FieldLayout::Outcome;
 Q_DECLARE_METATYPE(FieldLayout::Outcome)
 
@@ -15,6 +17,8 @@ private slots:
     void placement_data();
     void placement();
     void growthSequence();
+    void extremeInputs_data();
+    void extremeInputs();
 };
 
 // Metrics of the examples below: dot gap 4, "000" 18 wide, line 13 high, border allowance 4.
@@ -127,3 +131,51 @@ void tst_FieldLayout::growthSequence()
 
 QTEST_APPLESS_MAIN(tst_FieldLayout)
 #include "tst_fieldlayout.moc"
+
+// No widget reaches these, but the function is public: it must neither overflow nor wrap.
+void tst_FieldLayout::extremeInputs_data()
+{
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    QTest::addColumn<QList<int>>(
+        "inputs"); // width, clientWidth, height, clientHeight, dot, digits, line
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("result"); // the new size, or the last dot's left when placed
+
+    QTest::newRow("border beyond int")
+        << QList<int>{max, -1, 100, 100, 4, 18, 13} << Outcome::GrowHeight << max;
+    QTest::newRow("negative border beyond int")
+        << QList<int>{min, max, max, 0, 4, 18, 13} << Outcome::Place << 2147483644;
+    QTest::newRow("huge dots") << QList<int>{100, 96, 25, 21, max, 18, 13} << Outcome::GrowWidth
+                               << max;
+    QTest::newRow("huge digits") << QList<int>{100, 96, 25, 21, 4, max, 13} << Outcome::GrowWidth
+                                 << max;
+    QTest::newRow("huge line") << QList<int>{100, 96, 25, 21, 4, 18, max} << Outcome::GrowHeight
+                               << max;
+    QTest::newRow("most negative everything")
+        << QList<int>{min, min, min, min, min, min, min} << Outcome::Place << min;
+    QTest::newRow("widest panel") << QList<int>{max, max, max, max, 0, 0, 0} << Outcome::Place
+                                  << 2147483644;
+}
+
+void tst_FieldLayout::extremeInputs()
+{
+    QFETCH(QList<int>, inputs);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, result);
+
+    const FieldLayout layout = CalcFieldLayout(inputs[0], inputs[1], inputs[2], inputs[3],
+                                               inputs[4], inputs[5], inputs[6]);
+    QCOMPARE(layout.outcome, outcome);
+    switch (outcome) {
+    case Outcome::GrowHeight:
+        QCOMPARE(layout.newHeight, result);
+        break;
+    case Outcome::GrowWidth:
+        QCOMPARE(layout.newWidth, result);
+        break;
+    case Outcome::Place:
+        QCOMPARE(layout.dotLeft[3], result);
+        break;
+    }
+}

@@ -91,6 +91,9 @@ private slots:
     void advanceRaisesChangeBeforeMoving();
     void backspaceHandOverIsDeferred();
     void deletingPanelWithQueuedBackspace();
+    void handOverIsVoidOnceTheFocusMovedOn();
+    void severalCharactersInOneKeyEvent_data();
+    void severalCharactersInOneKeyEvent();
     void exitReduction_data();
     void exitReduction();
     void entry_data();
@@ -106,6 +109,7 @@ private slots:
     void selectionIsDroppedOnChangeOrLeaving();
     void threeDigitsVisibleAtMinimumWidth();
     void contextMenuIsNotLeaving();
+    void rightClickFromOutsideOpensTheFocusedFieldsMenu();
     void clicks();
     void skipClick();
     void doubleClicks();
@@ -116,6 +120,7 @@ private slots:
     void writersDoNotAdvanceOrMoveFocus();
     void readers_data();
     void readers();
+    void textKeepsWhatAPastePutIntoAField();
     void pasteWithoutDot_data();
     void pasteWithoutDot();
     void pasteAddress_data();
@@ -519,6 +524,57 @@ void tst_qIPEdit::deletingPanelWithQueuedBackspace()
     QVERIFY(previous.isNull());
     QCoreApplication::processEvents();
     QVERIFY(m_after->isEnabled());
+}
+
+void tst_qIPEdit::handOverIsVoidOnceTheFocusMovedOn()
+{
+    setFields({"1", "168", "5", "40"});
+    focusField(2);
+    field(2)->setCursorPosition(0);
+    recordEvents();
+    // A hurried user: Backspace, Home and a click elsewhere before the event loop runs.
+    QTest::keyClick(field(2), Qt::Key_Backspace);
+    QTest::keyClick(field(1), Qt::Key_Home);
+    QTest::mouseClick(m_after, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(focusedField(), 4);
+    QCOMPARE(fieldTexts(), QStringList({"1", "168", "5", "40"}));
+    QCOMPARE(m_log, QStringList({"exit"}));
+}
+
+void tst_qIPEdit::severalCharactersInOneKeyEvent_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("endText");
+    QTest::addColumn<int>("endField");
+
+    QTest::newRow("a dot among digits moves the rest on") << "1.2"
+                                                          << "91.2.0.0" << 1;
+    QTest::newRow("an advance moves the rest on") << "99123"
+                                                  << "231.123.0.0" << 2;
+    QTest::newRow("dot after an advance inside the event confirms it") << "99.7"
+                                                                       << "231.7.0.0" << 1;
+    QTest::newRow("letters among them are discarded") << "a1b.c2"
+                                                      << "91.2.0.0" << 1;
+}
+
+void tst_qIPEdit::severalCharactersInOneKeyEvent()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, endText);
+    QFETCH(int, endField);
+
+    setFields({"9", "0", "0", "0"});
+    focusField(0);
+    field(0)->setCursorPosition(1);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, field(0), Qt::Key_unknown, typed, Qt::NoModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_panel->text(), endText);
+    QCOMPARE(focusedField(), endField);
+    m_after->setFocus();
+    // Every field was reduced when it was left.
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(field(i)->text(), QString::number(field(i)->text().toInt() % 256));
 }
 
 void tst_qIPEdit::exitReduction_data()
@@ -930,6 +986,36 @@ void tst_qIPEdit::contextMenuIsNotLeaving()
     QCOMPARE(m_log, QStringList());
 }
 
+void tst_qIPEdit::rightClickFromOutsideOpensTheFocusedFieldsMenu()
+{
+    setFields({"1", "2", "3", "4"});
+    QApplication::clipboard()->setText(QStringLiteral("099"));
+    // The right click enters the panel, which puts the focus into field 0.
+    QTest::mouseClick(field(2), Qt::RightButton);
+    QCOMPARE(focusedField(), 0);
+    if (!QApplication::activePopupWidget()) {
+        const QPoint at = field(2)->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, field(2)->mapToGlobal(at));
+        QApplication::sendEvent(field(2), &request);
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->parentWidget(), field(0));
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith("&Paste"))
+            paste = action;
+    }
+    QVERIFY(paste);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->close();
+    QTRY_COMPARE(focusedField(), 0);
+    paste->trigger();
+    m_after->setFocus();
+    QCOMPARE(field(2)->text(), QStringLiteral("3"));
+    QCOMPARE(fieldTexts(), QStringList({"91", "2", "3", "4"}));
+}
+
 void tst_qIPEdit::clicks()
 {
     focusField(1);
@@ -1164,6 +1250,17 @@ void tst_qIPEdit::pasteInto(QWidget* target, Paste way, const QString& text)
     }
     }
     QCoreApplication::processEvents();
+}
+
+void tst_qIPEdit::textKeepsWhatAPastePutIntoAField()
+{
+    setFields({"", "0", "0", "0"});
+    focusField(0);
+    const QString byteOrderMark(QChar(0xFEFF));
+    pasteInto(field(0), Paste::CtrlV, byteOrderMark + "1");
+    QCOMPARE(field(0)->text(), byteOrderMark + "1");
+    QCOMPARE(m_panel->text(), byteOrderMark + "1.0.0.0");
+    QCOMPARE(m_panel->value(), 0u); // not a number
 }
 
 void tst_qIPEdit::pasteWithoutDot_data()
