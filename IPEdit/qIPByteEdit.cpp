@@ -149,7 +149,8 @@ void qIPByteEdit::textWasChanged()
     if (OnChange)
         OnChange(this);
 
-    if (text().size() != 3 || selectionStartOrCursor() != 3)
+    // Only a field being edited moves on; a drop may fill a field that has no focus.
+    if (text().size() != 3 || selectionStartOrCursor() != 3 || !hasFocus())
         return;
     qIPEdit* panel = qobject_cast<qIPEdit*>(parentWidget());
     if (!panel || m_tag < 0 || m_tag > 2)
@@ -366,17 +367,21 @@ void qIPByteEdit::dropEvent(QDropEvent* event)
     }
     if (m_inputLimit <= 0) {
         QLineEdit::dropEvent(event);
-        return;
+    } else {
+        // A drop lands at the pointer without replacing the selection: only the free room counts.
+        QMimeData fitting;
+        fitting.setText(text.left(qMax(0, m_inputLimit - int(this->text().size()))));
+        QDropEvent cut(event->position(), event->possibleActions(), &fitting, event->buttons(),
+                       event->modifiers(), event->type());
+        cut.setDropAction(event->dropAction());
+        QLineEdit::dropEvent(&cut);
+        event->setDropAction(cut.dropAction());
+        event->setAccepted(cut.isAccepted());
     }
-    // A drop lands at the pointer without replacing the selection: only the free room counts.
-    QMimeData fitting;
-    fitting.setText(text.left(qMax(0, m_inputLimit - int(this->text().size()))));
-    QDropEvent cut(event->position(), event->possibleActions(), &fitting, event->buttons(),
-                   event->modifiers(), event->type());
-    cut.setDropAction(event->dropAction());
-    QLineEdit::dropEvent(&cut);
-    event->setDropAction(cut.dropAction());
-    event->setAccepted(cut.isAccepted());
+    // Nobody is editing a field that a drop reached without the focus: reduce it at once, as
+    // if it had been left.
+    if (auto* panel = qobject_cast<qIPEdit*>(parentWidget()); panel && !hasFocus())
+        panel->ByteEditExit(this);
 }
 
 void qIPByteEdit::changeEvent(QEvent* event)

@@ -125,7 +125,11 @@ int qIPEdit::writeText(const QString& text)
 
 void qIPEdit::pasteAddress(const QString& text)
 {
+    const bool focusInside = fieldIndex(QApplication::focusWidget()) >= 0;
     qIPByteEdit* last = FByteEdits[writeText(text) - 1];
+    // An address dropped from outside does not pull the focus in.
+    if (!focusInside)
+        return;
     last->setFocus();
     last->setCursorPosition(int(last->text().size()));
 }
@@ -319,8 +323,14 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 bool qIPEdit::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
 {
     if (m_focusInside && isTemporaryFocusChange(event->reason())) {
-        // Back from another window or a menu: the panel was never left.
+        // Back from another window or a menu: the panel was never left, but the focus may
+        // have moved to another field meanwhile, and the one it had is left now.
+        qIPByteEdit* previous = m_lastFocusedField;
         m_lastFocusedField = field;
+        if (previous && previous != field) {
+            QFocusEvent missedFocusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(previous, &missedFocusOut);
+        }
         return false;
     }
     if (m_focusInside) {

@@ -115,6 +115,8 @@ private slots:
     void doubleClicks();
     void enabled();
     void enabledThroughQWidget();
+    void disablingLeavesTheField_data();
+    void disablingLeavesTheField();
     void textWriterOrder();
     void valueWriterOrder();
     void writersDoNotAdvanceOrMoveFocus();
@@ -125,6 +127,8 @@ private slots:
     void pasteWithoutDot();
     void pasteAddress_data();
     void pasteAddress();
+    void dropOnAFieldWithoutTheFocus_data();
+    void dropOnAFieldWithoutTheFocus();
     void copyAddress();
     void clipboardRoundTrip();
     void dotConfirmsOnlyRightAfterAdvance_data();
@@ -860,6 +864,19 @@ void tst_qIPEdit::focusMovedInAnInactiveWindow()
     QCOMPARE(m_log, QStringList({"enter in 0"}));
     m_after->setFocus();
     QCOMPARE(m_log, QStringList({"enter in 0", "exit"}));
+
+    // The focus moved to another field while the window was inactive: a move inside.
+    setFields({"99", "", "", ""});
+    focusField(0);
+    field(0)->setCursorPosition(1);
+    press("9");
+    m_log.clear();
+    QVERIFY(switchAway());
+    field(2)->setFocus();
+    QVERIFY(comeBack());
+    QCOMPARE(focusedField(), 2);
+    QCOMPARE(field(0)->text(), QStringLiteral("231"));
+    QCOMPARE(m_log, QStringList({"change 231..."}));
 }
 
 void tst_qIPEdit::selectionSurvivesMovesInside_data()
@@ -1118,6 +1135,32 @@ void tst_qIPEdit::enabledThroughQWidget()
     QCOMPARE(m_panel->property("Enabled").toBool(), true);
     for (QWidget* part : parts)
         QVERIFY(part->isEnabled());
+}
+
+void tst_qIPEdit::disablingLeavesTheField_data()
+{
+    QTest::addColumn<bool>("throughQWidget");
+    QTest::newRow("the panel's writer") << false;
+    QTest::newRow("QWidget::setEnabled") << true;
+}
+
+void tst_qIPEdit::disablingLeavesTheField()
+{
+    QFETCH(bool, throughQWidget);
+
+    setFields({"23", "1", "1", "1"});
+    focusField(0);
+    field(0)->setCursorPosition(0);
+    press("0");
+    QCOMPARE(field(0)->text(), QStringLiteral("023"));
+    recordEvents();
+    if (throughQWidget)
+        static_cast<QWidget*>(m_panel)->setEnabled(false);
+    else
+        m_panel->setEnabled(false);
+    QVERIFY(focusedField() < 0 || focusedField() > 3);
+    QCOMPARE(field(0)->text(), QStringLiteral("23"));
+    QCOMPARE(m_log, QStringList({"change 23.1.1.1", "exit"}));
 }
 
 void tst_qIPEdit::textWriterOrder()
@@ -1388,6 +1431,41 @@ void tst_qIPEdit::pasteAddress()
         }
     }
     QCOMPARE(m_log, expected);
+}
+
+void tst_qIPEdit::dropOnAFieldWithoutTheFocus_data()
+{
+    QTest::addColumn<int>("focus"); // -1: the control before the panel
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("digits from outside are reduced at once") << -1 << "999"
+                                                             << "1.2.231.4";
+    QTest::newRow("digits beside the edited field are reduced at once") << 0 << "999"
+                                                                        << "1.2.231.4";
+    QTest::newRow("an address from outside leaves the focus outside") << -1 << "9.8.7.6"
+                                                                      << "9.8.7.6";
+    QTest::newRow("an address beside the edited field takes the focus") << 0 << "9.8.7.6"
+                                                                        << "9.8.7.6";
+}
+
+void tst_qIPEdit::dropOnAFieldWithoutTheFocus()
+{
+    QFETCH(int, focus);
+    QFETCH(QString, dropped);
+    QFETCH(QString, address);
+
+    setFields({"1", "2", "", "4"});
+    if (focus >= 0)
+        focusField(focus);
+    recordEvents();
+    pasteInto(field(2), Paste::Drop, dropped);
+    QCOMPARE(m_panel->text(), address);
+    const bool takesFocus = focus >= 0 && dropped.contains('.');
+    QCOMPARE(focusedField(), takesFocus ? 3 : focus);
+    // Nothing entered or left the panel.
+    QVERIFY(!m_log.contains("exit"));
+    QVERIFY(!m_log.join(' ').contains("enter"));
 }
 
 void tst_qIPEdit::copyAddress()
