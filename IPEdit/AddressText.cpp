@@ -1,5 +1,7 @@
 #include "AddressText.h"
 
+namespace IPEdit {
+
 namespace {
 
 constexpr int64_t kWordRange = int64_t(1) << 32;
@@ -155,3 +157,5 @@ OctetTexts ValueToOctets(uint32_t value)
     return {DecimalText(int32_t(value >> 24)), DecimalText(int32_t((value >> 16) & 0xFFu)),
             DecimalText(int32_t((value >> 8) & 0xFFu)), DecimalText(int32_t(value & 0xFFu))};
 }
+
+} // namespace IPEdit

@@ -1,7 +1,7 @@
 #ifndef IPEDIT_ADDRESSTEXT_H
 #define IPEDIT_ADDRESSTEXT_H
 
-#include "ipedit_export.h"
+#include <IPEdit/ipedit_export.h>
 
 #include <array>
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace IPEdit {
 
 // Conversions between the four octet texts of an address editor, its dotted text and its
 // 32-bit value. Strings are 8-bit; none of these functions throws because of its input.
@@ -51,5 +53,7 @@ IPEDIT_EXPORT uint32_t OctetsToValue(const OctetTexts& octets);
 // The decimal texts of the four octets, field 0 from bits 31..24. The value 0 gives four
 // empty texts rather than "0".
 IPEDIT_EXPORT OctetTexts ValueToOctets(uint32_t value);
+
+} // namespace IPEdit
 
 #endif

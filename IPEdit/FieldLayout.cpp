@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace IPEdit {
+
 namespace {
 
 // The arithmetic runs in 64 bits, so no input overflows it; results beyond int are clamped.
@@ -49,3 +51,26 @@ FieldLayout CalcFieldLayout(int width, int clientWidth, int height, int clientHe
     }
     return layout;
 }
+
+GrownLayout CalcGrownLayout(int width, int clientWidth, int height, int clientHeight, int dotWidth,
+                            int threeDigitsWidth, int lineHeight)
+{
+    const int64_t border = int64_t(width) - clientWidth;
+    const int64_t borderHeight = int64_t(height) - clientHeight;
+    GrownLayout grown{width, height, {}};
+    // Height, then width, then the placement: three runs at most.
+    for (int run = 0; run < 3; ++run) {
+        grown.placement = CalcFieldLayout(grown.width, clampToInt(grown.width - border),
+                                          grown.height, clampToInt(grown.height - borderHeight),
+                                          dotWidth, threeDigitsWidth, lineHeight);
+        if (grown.placement.outcome == FieldLayout::Outcome::GrowHeight)
+            grown.height = grown.placement.newHeight;
+        else if (grown.placement.outcome == FieldLayout::Outcome::GrowWidth)
+            grown.width = grown.placement.newWidth;
+        else
+            break;
+    }
+    return grown;
+}
+
+} // namespace IPEdit

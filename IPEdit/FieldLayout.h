@@ -1,9 +1,11 @@
 #ifndef IPEDIT_FIELDLAYOUT_H
 #define IPEDIT_FIELDLAYOUT_H
 
-#include "ipedit_export.h"
+#include <IPEdit/ipedit_export.h>
 
 #include <array>
+
+namespace IPEdit {
 
 // Where the address editor puts its four fields and dots, or how it must grow first.
 // All measures are pixels; lefts and tops are relative to the panel's client area.
@@ -33,5 +35,21 @@ struct IPEDIT_EXPORT FieldLayout
 // line. The height is settled before the width; a panel exactly as large as needed is placed.
 IPEDIT_EXPORT FieldLayout CalcFieldLayout(int width, int clientWidth, int height, int clientHeight,
                                           int dotWidth, int threeDigitsWidth, int lineHeight);
+
+// The size a panel ends with, and its placement, once it has grown as CalcFieldLayout asks:
+// the height first, then the width, the borders keeping their sizes.
+struct IPEDIT_EXPORT GrownLayout
+{
+    int width = 0;
+    int height = 0;
+    FieldLayout placement;
+};
+
+// Runs CalcFieldLayout until it places the parts. Only sizes beyond int, which it clamps,
+// can leave the placement a growth.
+IPEDIT_EXPORT GrownLayout CalcGrownLayout(int width, int clientWidth, int height, int clientHeight,
+                                          int dotWidth, int threeDigitsWidth, int lineHeight);
+
+} // namespace IPEdit
 
 #endif

@@ -1,9 +1,9 @@
 #ifndef IPEDIT_IPEDIT_H
 #define IPEDIT_IPEDIT_H
 
-#include "AddressText.h"
-#include "FieldLayout.h"
-#include "qIPByteEdit.h"
-#include "qIPEdit.h"
+// Everything a user of the address editor needs.
+#include <IPEdit/AddressText.h>
+#include <IPEdit/qIPByteEdit.h>
+#include <IPEdit/qIPEdit.h>
 
 #endif

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "qIPByteEdit.h"
 
 #include "qIPEdit.h"
+#include "qIPEdit_p.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,27 +12,51 @@
 #include <QMimeData>
 #include <QValidator>
 
+// The state of a field and the steps that act on it.
+class qIPByteEditPrivate
+{
+public:
+    explicit qIPByteEditPrivate(qIPByteEdit* field) : q(field) {}
+
+    qIPEdit* panel() const { return qobject_cast<qIPEdit*>(q->parentWidget()); }
+    int selectionStartOrCursor() const;
+    void textWasChanged();
+    void navigate(int key);
+    void receiveText(const QString& text);
+    void insertCutToFit(const QString& text);
+    void cancelInnerMargins();
+
+    qIPByteEdit* const q;
+    qIPByteEdit::TAlignment FFieldAlignment = qIPByteEdit::taLeftJustify;
+    int tag = 0;
+    int inputLimit = 0;
+    bool autoSelect = true;
+    int lengthBeforeEdit = 0;
+};
+
+namespace {
+
 // Keeps typing, pasting and dropping within the input limit without touching text set from
 // code: QLineEdit's maxLength would also cut a text written by a program.
 class InputLimitValidator : public QValidator
 {
 public:
-    explicit InputLimitValidator(qIPByteEdit* field) : QValidator(field), m_field(field) {}
+    InputLimitValidator(qIPByteEdit* field, const qIPByteEditPrivate* state)
+        : QValidator(field), m_state(state)
+    {}
 
     State validate(QString& input, int&) const override
     {
-        const int limit = m_field->m_inputLimit;
-        if (limit <= 0 || input.size() <= limit || !m_field->isModified())
+        const int limit = m_state->inputLimit;
+        if (limit <= 0 || input.size() <= limit || !m_state->q->isModified())
             return Acceptable;
         // An edit that shortens an over-long text (written from code) is still allowed.
-        return input.size() >= m_field->m_lengthBeforeEdit ? Invalid : Acceptable;
+        return input.size() >= m_state->lengthBeforeEdit ? Invalid : Acceptable;
     }
 
 private:
-    qIPByteEdit* m_field;
+    const qIPByteEditPrivate* m_state;
 };
-
-namespace {
 
 // The Backspace a field posts to its left neighbour; it is void once that field has lost the
 // focus again, so fast typing cannot pull the focus back.
@@ -78,100 +104,103 @@ QString typedText(const QKeyEvent* event)
 
 } // namespace
 
-qIPByteEdit::qIPByteEdit(QWidget* parent) : QLineEdit(parent)
+qIPByteEdit::qIPByteEdit(QWidget* parent)
+    : QLineEdit(parent), d(std::make_unique<qIPByteEditPrivate>(this))
 {
     setFieldAlignment(taCenter);
     setFrame(false);
-    setValidator(new InputLimitValidator(this));
+    setValidator(new InputLimitValidator(this, d.get()));
     // Composed input would bypass the character filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    cancelInnerMargins();
+    d->cancelInnerMargins();
     setText(QStringLiteral("0"));
-    m_lengthBeforeEdit = int(text().size());
-    connect(this, &QLineEdit::textChanged, this, &qIPByteEdit::textWasChanged);
+    d->lengthBeforeEdit = int(text().size());
+    connect(this, &QLineEdit::textChanged, this, [this] { d->textWasChanged(); });
 }
+
+qIPByteEdit::~qIPByteEdit() = default;
 
 qIPByteEdit::TAlignment qIPByteEdit::fieldAlignment() const
 {
-    return FFieldAlignment;
+    return d->FFieldAlignment;
 }
 
 void qIPByteEdit::setFieldAlignment(TAlignment alignment)
 {
-    if (alignment == FFieldAlignment)
+    if (alignment == d->FFieldAlignment)
         return;
-    FFieldAlignment = alignment;
+    d->FFieldAlignment = alignment;
     setAlignment(toQtAlignment(alignment));
 }
 
 int qIPByteEdit::tag() const
 {
-    return m_tag;
+    return d->tag;
 }
 
 void qIPByteEdit::setTag(int tag)
 {
-    m_tag = tag;
+    d->tag = tag;
 }
 
 int qIPByteEdit::inputLimit() const
 {
-    return m_inputLimit;
+    return d->inputLimit;
 }
 
 void qIPByteEdit::setInputLimit(int limit)
 {
-    m_inputLimit = limit;
+    d->inputLimit = limit;
 }
 
 bool qIPByteEdit::autoSelect() const
 {
-    return m_autoSelect;
+    return d->autoSelect;
 }
 
 void qIPByteEdit::setAutoSelect(bool autoSelect)
 {
-    m_autoSelect = autoSelect;
+    d->autoSelect = autoSelect;
 }
 
-int qIPByteEdit::selectionStartOrCursor() const
+int qIPByteEditPrivate::selectionStartOrCursor() const
 {
-    return hasSelectedText() ? selectionStart() : cursorPosition();
+    return q->hasSelectedText() ? q->selectionStart() : q->cursorPosition();
 }
 
-void qIPByteEdit::textWasChanged()
+void qIPByteEditPrivate::textWasChanged()
 {
-    m_lengthBeforeEdit = int(text().size());
+    lengthBeforeEdit = int(q->text().size());
     // QLineEdit leaves the caret at the end of a text set from code; a written text must
     // neither look typed nor advance.
-    if (!isModified())
-        setCursorPosition(0);
-    if (OnChange)
-        OnChange(this);
+    if (!q->isModified())
+        q->setCursorPosition(0);
+    if (q->OnChange)
+        q->OnChange(q);
 
     // Only a field being edited moves on; a drop may fill a field that has no focus.
-    if (text().size() != 3 || selectionStartOrCursor() != 3 || !hasFocus())
+    if (q->text().size() != 3 || selectionStartOrCursor() != 3 || !q->hasFocus())
         return;
-    qIPEdit* panel = qobject_cast<qIPEdit*>(parentWidget());
-    if (!panel || m_tag < 0 || m_tag > 2)
+    qIPEdit* panel = this->panel();
+    if (!panel || tag < 0 || tag > 2)
         return;
-    qIPByteEdit* next = panel->byteEdit(m_tag + 1);
+    qIPByteEdit* next = panel->byteEdit(tag + 1);
     next->setFocus();
     next->setSelection(0, int(next->text().size()));
-    panel->noteAdvance(next);
+    qIPEditPrivate::get(panel)->noteAdvance(next);
 }
 
-void qIPByteEdit::navigate(int key)
+void qIPByteEditPrivate::navigate(int key)
 {
-    const qIPEdit* panel = qobject_cast<const qIPEdit*>(parentWidget());
+    const qIPEdit* panel = this->panel();
     if (!panel)
         return;
     const int start = selectionStartOrCursor();
-    const int length = int(text().size());
+    const int length = int(q->text().size());
     switch (key) {
     case Qt::Key_Backspace:
-        if (!hasSelectedText() && start == 0 && m_tag >= 1 && m_tag <= 3) {
-            qIPByteEdit* previous = panel->byteEdit(m_tag - 1);
+        if (!q->hasSelectedText() && start == 0 && tag >= 1 && tag <= 3) {
+            qIPByteEdit* previous = panel->byteEdit(tag - 1);
             previous->setFocus();
             previous->setCursorPosition(int(previous->text().size()));
             // Delivered after this keystroke; Qt drops it if the field is deleted first.
@@ -192,12 +221,12 @@ void qIPByteEdit::navigate(int key)
         break;
     }
     case Qt::Key_Left:
-        if (start == 0 && m_tag >= 1 && m_tag <= 3)
-            panel->byteEdit(m_tag - 1)->setFocus();
+        if (start == 0 && tag >= 1 && tag <= 3)
+            panel->byteEdit(tag - 1)->setFocus();
         break;
     case Qt::Key_Right:
-        if (start == length && m_tag >= 0 && m_tag <= 2)
-            panel->byteEdit(m_tag + 1)->setFocus();
+        if (start == length && tag >= 0 && tag <= 2)
+            panel->byteEdit(tag + 1)->setFocus();
         break;
     default:
         break;
@@ -212,7 +241,7 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
     }
     const qIPEdit* panel = qobject_cast<const qIPEdit*>(parentWidget());
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        receiveText(QGuiApplication::clipboard()->text());
+        d->receiveText(QGuiApplication::clipboard()->text());
         event->accept();
         return;
     }
@@ -222,7 +251,7 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
 
-    navigate(event->key());
+    d->navigate(event->key());
 
     const QString typed = typedText(event);
     if (typed.isEmpty() || !OnKeyPress) {
@@ -265,7 +294,7 @@ void qIPByteEdit::focusInEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     const bool keyboardReason = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                                 reason == Qt::ShortcutFocusReason;
-    if (m_autoSelect || !keyboardReason) {
+    if (d->autoSelect || !keyboardReason) {
         QLineEdit::focusInEvent(event);
         return;
     }
@@ -274,28 +303,28 @@ void qIPByteEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(&withoutSelection);
 }
 
-void qIPByteEdit::receiveText(const QString& text)
+void qIPByteEditPrivate::receiveText(const QString& text)
 {
-    if (isReadOnly())
+    if (q->isReadOnly())
         return;
-    auto* panel = qobject_cast<qIPEdit*>(parentWidget());
+    qIPEdit* panel = this->panel();
     if (panel && text.contains(u'.'))
-        panel->pasteAddress(text);
+        qIPEditPrivate::get(panel)->pasteAddress(text);
     else
         insertCutToFit(text);
 }
 
-void qIPByteEdit::insertCutToFit(const QString& text)
+void qIPByteEditPrivate::insertCutToFit(const QString& text)
 {
     QString piece = text;
-    if (m_inputLimit > 0) {
-        const int kept = int(this->text().size() - selectedText().size());
-        piece.truncate(qMax(0, m_inputLimit - kept));
+    if (inputLimit > 0) {
+        const int kept = int(q->text().size() - q->selectedText().size());
+        piece.truncate(qMax(0, inputLimit - kept));
         if (!piece.isEmpty() && piece.back().isHighSurrogate())
             piece.chop(1);
     }
-    if (!piece.isEmpty() || (hasSelectedText() && !text.isEmpty()))
-        insert(piece);
+    if (!piece.isEmpty() || (q->hasSelectedText() && !text.isEmpty()))
+        q->insert(piece);
 }
 
 void qIPByteEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -318,7 +347,7 @@ void qIPByteEdit::contextMenuEvent(QContextMenuEvent* event)
         if (action->text().startsWith(pasteText)) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this,
-                    [this] { receiveText(QGuiApplication::clipboard()->text()); });
+                    [this] { d->receiveText(QGuiApplication::clipboard()->text()); });
         }
     }
     if (auto* panel = qobject_cast<qIPEdit*>(parentWidget())) {
@@ -330,8 +359,9 @@ void qIPByteEdit::contextMenuEvent(QContextMenuEvent* event)
         QAction* pasteAddress = menu->addAction(qIPEdit::tr("Paste Address"));
         pasteAddress->setObjectName(QStringLiteral("paste-address"));
         pasteAddress->setEnabled(!isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
-        connect(pasteAddress, &QAction::triggered, panel,
-                [panel] { panel->pasteAddress(QGuiApplication::clipboard()->text()); });
+        connect(pasteAddress, &QAction::triggered, panel, [panel] {
+            qIPEditPrivate::get(panel)->pasteAddress(QGuiApplication::clipboard()->text());
+        });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -344,7 +374,7 @@ void qIPByteEdit::mouseReleaseEvent(QMouseEvent* event)
         QGuiApplication::clipboard()->supportsSelection() &&
         rect().contains(event->position().toPoint())) {
         deselect();
-        receiveText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        d->receiveText(QGuiApplication::clipboard()->text(QClipboard::Selection));
         event->accept();
         return;
     }
@@ -362,15 +392,15 @@ void qIPByteEdit::dropEvent(QDropEvent* event)
     if (auto* panel = qobject_cast<qIPEdit*>(parentWidget()); panel && text.contains(u'.')) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
-        panel->pasteAddress(text);
+        qIPEditPrivate::get(panel)->pasteAddress(text);
         return;
     }
-    if (m_inputLimit <= 0) {
+    if (d->inputLimit <= 0) {
         QLineEdit::dropEvent(event);
     } else {
         // A drop lands at the pointer without replacing the selection: only the free room counts.
         QMimeData fitting;
-        fitting.setText(text.left(qMax(0, m_inputLimit - int(this->text().size()))));
+        fitting.setText(text.left(qMax(0, d->inputLimit - int(this->text().size()))));
         QDropEvent cut(event->position(), event->possibleActions(), &fitting, event->buttons(),
                        event->modifiers(), event->type());
         cut.setDropAction(event->dropAction());
@@ -381,24 +411,24 @@ void qIPByteEdit::dropEvent(QDropEvent* event)
     // Nobody is editing a field that a drop reached without the focus: reduce it at once, as
     // if it had been left.
     if (auto* panel = qobject_cast<qIPEdit*>(parentWidget()); panel && !hasFocus())
-        panel->ByteEditExit(this);
+        qIPEditPrivate::get(panel)->ByteEditExit(this);
 }
 
 void qIPByteEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        cancelInnerMargins();
+        d->cancelInnerMargins();
 }
 
-void qIPByteEdit::cancelInnerMargins()
+void qIPByteEditPrivate::cancelInnerMargins()
 {
     // The text area spans the whole field, plus the caret's pixel and the font's overhang, so a
     // field as wide as "000" shows three digits without scrolling.
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(q->font());
     const int overhang =
         1 + qMax(0, -metrics.minLeftBearing()) + qMax(0, -metrics.minRightBearing());
     const int left = kLineEditInnerMargin + overhang / 2;
     const int right = kLineEditInnerMargin + overhang - overhang / 2;
-    setTextMargins(-left, 0, -right, 0);
+    q->setTextMargins(-left, 0, -right, 0);
 }

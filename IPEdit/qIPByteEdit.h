@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: MIT
 #ifndef IPEDIT_QIPBYTEEDIT_H
 #define IPEDIT_QIPBYTEEDIT_H
 
-#include "ipedit_export.h"
+#include <IPEdit/ipedit_export.h>
 
 #include <QLineEdit>
 
 #include <functional>
+#include <memory>
+
+class qIPByteEditPrivate;
 
 // A handler bound to an object; Sender is the object that raises the event.
 using TNotifyEvent = std::function<void(QObject* Sender)>;
@@ -36,6 +40,7 @@ public:
     Q_ENUM(TAlignment)
 
     explicit qIPByteEdit(QWidget* parent = nullptr);
+    ~qIPByteEdit() override;
 
     // Horizontal alignment of the text; taCenter by default. Takes effect at once.
     TAlignment fieldAlignment() const;
@@ -68,20 +73,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void navigate(int key);
-    void textWasChanged();
-    int selectionStartOrCursor() const;
-    void receiveText(const QString& text);
-    void insertCutToFit(const QString& text);
-    void cancelInnerMargins();
-
-    friend class InputLimitValidator;
-
-    TAlignment FFieldAlignment = taLeftJustify;
-    int m_tag = 0;
-    int m_inputLimit = 0;
-    bool m_autoSelect = true;
-    int m_lengthBeforeEdit = 0;
+    std::unique_ptr<qIPByteEditPrivate> const d;
 };
 
 #endif

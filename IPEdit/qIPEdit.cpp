@@ -1,13 +1,16 @@
+// SPDX-License-Identifier: MIT
 #include "qIPEdit.h"
 
-#include "AddressText.h"
 #include "FieldLayout.h"
+#include "qIPEdit_p.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+
+using namespace IPEdit;
 
 namespace {
 
@@ -30,11 +33,11 @@ constexpr int kFieldPadding = 5;
 
 } // namespace
 
-qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent)
+qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPrivate>(this))
 {
     QFrame::setEnabled(true);
-    FEnabledState = true;
-    resize(185, 21);
+    d->FEnabledState = true;
+    resize(DefaultWidth, DefaultHeight);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // One background in the window colour across panel, fields and dots.
@@ -45,54 +48,56 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent)
 
     for (int i = 0; i < 4; ++i) {
         auto* field = new qIPByteEdit(this);
-        FByteEdits[i] = field;
+        d->FByteEdits[i] = field;
         field->setObjectName(QStringLiteral("ByteEdit%1").arg(i));
         field->setAutoSelect(false);
         field->setTag(i);
         field->setInputLimit(3);
         field->setAccessibleName(tr("Octet %1 of 4").arg(i + 1));
         field->setAccessibleDescription(tr("Octet %1 of the IP address, 0 to 255").arg(i + 1));
-        field->OnKeyPress = [this](QObject* sender, QChar& key) { ByteEditKeyPress(sender, key); };
-        field->OnChange = [this](QObject* sender) { ByteEditChange(sender); };
+        field->OnKeyPress = [this](QObject* sender, QChar& key) {
+            d->ByteEditKeyPress(sender, key);
+        };
+        field->OnChange = [this](QObject* sender) { d->ByteEditChange(sender); };
         field->installEventFilter(this);
 
         auto* dot = new QLabel(this);
-        FDotLabels[i] = dot;
+        d->FDotLabels[i] = dot;
         dot->setObjectName(QStringLiteral("DotLabel%1").arg(i));
         dot->setAlignment(Qt::AlignCenter);
         dot->setText(QStringLiteral("."));
         dot->adjustSize();
         dot->installEventFilter(this);
     }
-    FDotLabels[3]->setText(QString());
-    FDotLabels[3]->hide();
+    d->FDotLabels[3]->setText(QString());
+    d->FDotLabels[3]->hide();
 
     // The focus can move on within an inactive window, where no field sees its focus-out; the
     // field is left all the same once the window shows where the focus went.
-    m_focusChangedConnection =
+    d->focusChangedConnection =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (!m_focusInside || !now || fieldIndex(now) >= 0 || now->window() != window() ||
-                !m_lastFocusedField)
+            if (!d->focusInside || !now || d->fieldIndex(now) >= 0 || now->window() != window() ||
+                !d->lastFocusedField)
                 return;
             QFocusEvent missedFocusOut(QEvent::FocusOut, Qt::OtherFocusReason);
-            QCoreApplication::sendEvent(m_lastFocusedField, &missedFocusOut);
+            QCoreApplication::sendEvent(d->lastFocusedField, &missedFocusOut);
         });
 }
 
 qIPEdit::~qIPEdit()
 {
-    disconnect(m_focusChangedConnection);
+    disconnect(d->focusChangedConnection);
     for (int i = 0; i < 4; ++i) {
-        FByteEdits[i]->removeEventFilter(this);
-        FDotLabels[i]->removeEventFilter(this);
+        d->FByteEdits[i]->removeEventFilter(this);
+        d->FDotLabels[i]->removeEventFilter(this);
     }
     for (int i = 0; i < 4; ++i) {
-        delete FByteEdits[i];
-        delete FDotLabels[i];
+        delete d->FByteEdits[i];
+        delete d->FDotLabels[i];
     }
 }
 
-OctetTexts qIPEdit::fieldTexts() const
+OctetTexts qIPEditPrivate::fieldTexts() const
 {
     OctetTexts octets;
     for (int i = 0; i < 4; ++i)
@@ -103,19 +108,19 @@ OctetTexts qIPEdit::fieldTexts() const
 QString qIPEdit::text() const
 {
     // Joined as Qt strings, as OctetsToText joins them: a trip through 8-bit text would drop a
-    // leading byte-order mark or a lone surrogate that a paste put into a field.
+    // leading byte-order mark that a paste put into a field.
     QStringList texts;
-    for (const qIPByteEdit* field : FByteEdits)
+    for (const qIPByteEdit* field : d->FByteEdits)
         texts << field->text();
     return texts.join(u'.');
 }
 
 void qIPEdit::setText(const QString& text)
 {
-    writeText(text);
+    d->writeText(text);
 }
 
-int qIPEdit::writeText(const QString& text)
+int qIPEditPrivate::writeText(const QString& text)
 {
     const std::vector<std::string> octets = TextToOctets(text.toStdString());
     for (size_t i = 0; i < octets.size(); ++i)
@@ -123,105 +128,106 @@ int qIPEdit::writeText(const QString& text)
     return int(octets.size());
 }
 
-void qIPEdit::pasteAddress(const QString& text)
+void qIPEditPrivate::pasteAddress(const QString& text)
 {
-    const bool focusInside = fieldIndex(QApplication::focusWidget()) >= 0;
-    qIPByteEdit* last = FByteEdits[writeText(text) - 1];
+    const bool focusWasInside = fieldIndex(QApplication::focusWidget()) >= 0;
+    qIPByteEdit* last = FByteEdits[size_t(writeText(text) - 1)];
     // An address dropped from outside does not pull the focus in.
-    if (!focusInside)
+    if (!focusWasInside)
         return;
     last->setFocus();
     last->setCursorPosition(int(last->text().size()));
 }
 
-void qIPEdit::noteAdvance(qIPByteEdit* next)
+void qIPEditPrivate::noteAdvance(qIPByteEdit* next)
 {
     if (next->hasFocus())
-        m_advancedInto = next;
+        advancedInto = next;
 }
 
 quint32 qIPEdit::value() const
 {
-    return OctetsToValue(fieldTexts());
+    return OctetsToValue(d->fieldTexts());
 }
 
 void qIPEdit::setValue(quint32 value)
 {
     const OctetTexts octets = ValueToOctets(value);
     for (int i = 3; i >= 0; --i)
-        assignText(FByteEdits[i], QString::fromStdString(octets[i]));
+        assignText(d->FByteEdits[i], QString::fromStdString(octets[i]));
 }
 
 bool qIPEdit::enabledState() const
 {
-    return FEnabledState;
+    return d->FEnabledState;
 }
 
 void qIPEdit::setEnabled(bool enabled)
 {
     QFrame::setEnabled(enabled);
-    FEnabledState = enabled;
+    d->FEnabledState = enabled;
     for (int i = 0; i < 4; ++i) {
-        FByteEdits[i]->setEnabled(enabled);
-        FDotLabels[i]->setEnabled(enabled);
+        d->FByteEdits[i]->setEnabled(enabled);
+        d->FDotLabels[i]->setEnabled(enabled);
     }
 }
 
-void qIPEdit::syncPartsEnabled()
+void qIPEditPrivate::syncPartsEnabled()
 {
     for (int i = 0; i < 4; ++i) {
-        FByteEdits[i]->setEnabled(isEnabled());
-        FDotLabels[i]->setEnabled(isEnabled());
+        FByteEdits[i]->setEnabled(q->isEnabled());
+        FDotLabels[i]->setEnabled(q->isEnabled());
     }
 }
 
 void qIPEdit::Loaded()
 {
-    PanelResize(this);
+    d->PanelResize(this);
 }
 
 qIPByteEdit* qIPEdit::byteEdit(int index) const
 {
-    return index >= 0 && index < 4 ? FByteEdits[index] : nullptr;
+    return index >= 0 && index < 4 ? d->FByteEdits[size_t(index)] : nullptr;
 }
 
 QSize qIPEdit::minimumSizeHint() const
 {
-    const QFontMetrics metrics(FDotLabels[0]->font());
+    const QFontMetrics metrics(d->FDotLabels[0]->font());
     const int border = width() - contentsRect().width();
     const int fieldWidth = metrics.horizontalAdvance(QStringLiteral("000")) + kFieldPadding;
-    return QSize(4 * fieldWidth + 3 * FDotLabels[0]->width() + border, metrics.height() + border);
+    return QSize(4 * fieldWidth + 3 * d->FDotLabels[0]->width() + border,
+                 metrics.height() + border);
 }
 
 QSize qIPEdit::sizeHint() const
 {
     const QSize minimum = minimumSizeHint();
-    return QSize(qMax(minimum.width(), 185), qMax(minimum.height() + 4, 21));
+    return QSize(qMax(minimum.width(), DefaultWidth), qMax(minimum.height() + 4, DefaultHeight));
 }
 
-void qIPEdit::fireEvent(const TNotifyEvent& handler)
+void qIPEditPrivate::fireEvent(const TNotifyEvent& handler)
 {
     if (handler)
-        handler(this);
+        handler(q);
 }
 
-int qIPEdit::fieldIndex(const QObject* object) const
+int qIPEditPrivate::fieldIndex(const QObject* object) const
 {
     for (int i = 0; i < 4; ++i) {
-        if (FByteEdits[i] == object)
+        if (FByteEdits[size_t(i)] == object)
             return i;
     }
     return -1;
 }
 
-void qIPEdit::PanelEnter(QObject*)
+void qIPEditPrivate::PanelEnter(QObject*)
 {
     FByteEdits[0]->setFocus();
-    fireEvent(OnEnter);
-    emit entered();
+    fireEvent(q->OnEnter);
+    Q_EMIT q->entered();
 }
 
-void qIPEdit::ByteEditKeyPress(QObject* Sender, QChar& Key)
+void qIPEditPrivate::ByteEditKeyPress(QObject* Sender, QChar& Key)
 {
     auto* field = qobject_cast<qIPByteEdit*>(Sender);
     if (!field)
@@ -232,9 +238,9 @@ void qIPEdit::ByteEditKeyPress(QObject* Sender, QChar& Key)
     Key = QChar();
     if (code != u'.')
         return;
-    if (field == m_advancedInto) {
+    if (field == advancedInto) {
         // Typed right after an advance, the dot confirms it rather than jumping again.
-        m_advancedInto = nullptr;
+        advancedInto = nullptr;
         if (field->tag() >= 0 && field->tag() <= 2)
             FSkipClick = true;
         return;
@@ -242,12 +248,12 @@ void qIPEdit::ByteEditKeyPress(QObject* Sender, QChar& Key)
     if (field->tag() < 0 || field->tag() > 2)
         return;
     FSkipClick = true;
-    qIPByteEdit* next = FByteEdits[field->tag() + 1];
+    qIPByteEdit* next = FByteEdits[size_t(field->tag() + 1)];
     next->setFocus();
     next->setSelection(0, int(next->text().size()));
 }
 
-void qIPEdit::ByteEditExit(QObject* Sender)
+void qIPEditPrivate::ByteEditExit(QObject* Sender)
 {
     auto* field = qobject_cast<qIPByteEdit*>(Sender);
     if (!field)
@@ -262,57 +268,62 @@ void qIPEdit::ByteEditExit(QObject* Sender)
     assignText(field, QString::fromStdString(DecimalText(ReduceToOctet(*number))));
 }
 
-void qIPEdit::ByteEditClick(QObject*)
+void qIPEditPrivate::ByteEditClick(QObject*)
 {
     if (FSkipClick) {
         FSkipClick = false;
         return;
     }
-    fireEvent(OnClick);
-    emit clicked();
+    fireEvent(q->OnClick);
+    Q_EMIT q->clicked();
 }
 
-void qIPEdit::ByteEditChange(QObject*)
+void qIPEditPrivate::ByteEditChange(QObject*)
 {
-    fireEvent(OnChange);
-    emit textChanged(text());
+    fireEvent(q->OnChange);
+    Q_EMIT q->textChanged(q->text());
+    const quint32 value = q->value();
+    if (value != reportedValue) {
+        reportedValue = value;
+        Q_EMIT q->valueChanged(value);
+    }
 }
 
-void qIPEdit::DotLabelClick(QObject*)
+void qIPEditPrivate::DotLabelClick(QObject*)
 {
-    fireEvent(OnClick);
-    emit clicked();
+    fireEvent(q->OnClick);
+    Q_EMIT q->clicked();
 }
 
-void qIPEdit::PartDblClick(QObject*)
+void qIPEditPrivate::PartDblClick(QObject*)
 {
-    fireEvent(OnDblClick);
-    emit doubleClicked();
+    fireEvent(q->OnDblClick);
+    Q_EMIT q->doubleClicked();
 }
 
 bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    qIPByteEdit* field = fieldIndex(watched) >= 0 ? static_cast<qIPByteEdit*>(watched) : nullptr;
+    qIPByteEdit* field = d->fieldIndex(watched) >= 0 ? static_cast<qIPByteEdit*>(watched) : nullptr;
     switch (event->type()) {
     case QEvent::FocusIn:
         if (field)
-            return handleFocusIn(field, static_cast<QFocusEvent*>(event));
+            return d->handleFocusIn(field, static_cast<QFocusEvent*>(event));
         break;
     case QEvent::FocusOut:
         if (field)
-            return handleFocusOut(field, static_cast<QFocusEvent*>(event));
+            return d->handleFocusOut(field, static_cast<QFocusEvent*>(event));
         break;
     case QEvent::KeyPress:
-        if (watched != m_advancedInto || static_cast<QKeyEvent*>(event)->text() != u".")
-            m_advancedInto = nullptr;
+        if (watched != d->advancedInto || static_cast<QKeyEvent*>(event)->text() != u".")
+            d->advancedInto = nullptr;
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        m_advancedInto = nullptr;
+        d->advancedInto = nullptr;
         [[fallthrough]];
     case QEvent::MouseButtonRelease:
         if (watched->isWidgetType())
-            return handleMouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+            return d->handleMouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
         break;
     default:
         break;
@@ -320,45 +331,45 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-bool qIPEdit::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
+bool qIPEditPrivate::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
 {
-    if (m_focusInside && isTemporaryFocusChange(event->reason())) {
+    if (focusInside && isTemporaryFocusChange(event->reason())) {
         // Back from another window or a menu: the panel was never left, but the focus may
         // have moved to another field meanwhile, and the one it had is left now.
-        qIPByteEdit* previous = m_lastFocusedField;
-        m_lastFocusedField = field;
+        qIPByteEdit* previous = lastFocusedField;
+        lastFocusedField = field;
         if (previous && previous != field) {
             QFocusEvent missedFocusOut(QEvent::FocusOut, Qt::OtherFocusReason);
             QCoreApplication::sendEvent(previous, &missedFocusOut);
         }
         return false;
     }
-    if (m_focusInside) {
-        m_lastFocusedField = field;
+    if (focusInside) {
+        lastFocusedField = field;
         static_cast<QObject*>(field)->event(event);
         restoreSelection(field);
         return true;
     }
     // Entry from outside, a window activation included: it always ends in field 0, and a
     // field aimed at on the way is abandoned without ever seeing the focus.
-    m_focusInside = true;
+    focusInside = true;
     if (field == FByteEdits[0]) {
-        m_lastFocusedField = field;
+        lastFocusedField = field;
         static_cast<QObject*>(field)->event(event);
     } else {
-        m_abandonedField = field;
+        abandonedField = field;
     }
-    PanelEnter(this);
-    m_abandonedField = nullptr;
+    PanelEnter(q);
+    abandonedField = nullptr;
     return true;
 }
 
-bool qIPEdit::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
+bool qIPEditPrivate::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
 {
-    if (field == m_advancedInto)
-        m_advancedInto = nullptr;
-    if (field == m_abandonedField) {
-        m_abandonedField = nullptr;
+    if (field == advancedInto)
+        advancedInto = nullptr;
+    if (field == abandonedField) {
+        abandonedField = nullptr;
         return true;
     }
     if (isTemporaryFocusChange(event->reason()))
@@ -366,28 +377,28 @@ bool qIPEdit::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
     const bool leaving = fieldIndex(QApplication::focusWidget()) < 0;
     if (leaving) {
         // Leaving the panel deselects, as any line edit does.
-        m_savedSelections.fill(SavedSelection());
+        savedSelections.fill(SavedSelection());
     } else {
         saveSelection(field);
     }
     static_cast<QObject*>(field)->event(event);
     ByteEditExit(field);
-    if (leaving && m_focusInside) {
-        m_focusInside = false;
-        fireEvent(OnExit);
-        emit exited();
+    if (leaving && focusInside) {
+        focusInside = false;
+        fireEvent(q->OnExit);
+        Q_EMIT q->exited();
         // Item delegates (QDataWidgetMapper) commit an editor when it loses the focus; the
         // panel itself never has it, so it reports the loss for its fields.
         QFocusEvent panelFocusOut(QEvent::FocusOut, event->reason());
-        QCoreApplication::sendEvent(this, &panelFocusOut);
+        QCoreApplication::sendEvent(q, &panelFocusOut);
     }
     return true;
 }
 
 // QLineEdit drops a selection when it loses the focus; a move to a neighbour and back keeps it.
-void qIPEdit::saveSelection(qIPByteEdit* field)
+void qIPEditPrivate::saveSelection(qIPByteEdit* field)
 {
-    SavedSelection& saved = m_savedSelections[size_t(fieldIndex(field))];
+    SavedSelection& saved = savedSelections[size_t(fieldIndex(field))];
     saved = SavedSelection();
     if (!field->hasSelectedText())
         return;
@@ -397,9 +408,9 @@ void qIPEdit::saveSelection(qIPByteEdit* field)
     saved.caretAtStart = field->cursorPosition() == saved.start;
 }
 
-void qIPEdit::restoreSelection(qIPByteEdit* field)
+void qIPEditPrivate::restoreSelection(qIPByteEdit* field)
 {
-    SavedSelection& saved = m_savedSelections[size_t(fieldIndex(field))];
+    SavedSelection& saved = savedSelections[size_t(fieldIndex(field))];
     if (saved.start >= 0 && saved.text == field->text()) {
         if (saved.caretAtStart)
             field->setSelection(saved.start + saved.length, -saved.length);
@@ -409,7 +420,7 @@ void qIPEdit::restoreSelection(qIPByteEdit* field)
     saved = SavedSelection();
 }
 
-bool qIPEdit::handleMouse(QWidget* part, QMouseEvent* event)
+bool qIPEditPrivate::handleMouse(QWidget* part, QMouseEvent* event)
 {
     // Event filters see the mouse even on disabled widgets, which must not click.
     if (!part->isEnabled())
@@ -419,11 +430,11 @@ bool qIPEdit::handleMouse(QWidget* part, QMouseEvent* event)
         return !isField;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        m_pressedPart = part;
+        pressedPart = part;
         break;
     case QEvent::MouseButtonRelease:
-        if (m_pressedPart == part && part->rect().contains(event->position().toPoint())) {
-            m_pressedPart = nullptr;
+        if (pressedPart == part && part->rect().contains(event->position().toPoint())) {
+            pressedPart = nullptr;
             if (isField)
                 ByteEditClick(part);
             else
@@ -431,7 +442,7 @@ bool qIPEdit::handleMouse(QWidget* part, QMouseEvent* event)
         }
         break;
     default: // a double-click: its second release is no click of its own
-        m_pressedPart = nullptr;
+        pressedPart = nullptr;
         PartDblClick(part);
         break;
     }
@@ -442,24 +453,24 @@ bool qIPEdit::handleMouse(QWidget* part, QMouseEvent* event)
 void qIPEdit::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
-    FByteEdits[0]->setFocus();
+    d->FByteEdits[0]->setFocus();
 }
 
 void qIPEdit::mousePressEvent(QMouseEvent* event)
 {
-    m_advancedInto = nullptr;
+    d->advancedInto = nullptr;
     if (event->button() == Qt::LeftButton)
-        m_pressedPart = this;
+        d->pressedPart = this;
     QFrame::mousePressEvent(event);
 }
 
 void qIPEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_pressedPart == this &&
+    if (event->button() == Qt::LeftButton && d->pressedPart == this &&
         rect().contains(event->position().toPoint())) {
-        m_pressedPart = nullptr;
-        fireEvent(OnClick);
-        emit clicked();
+        d->pressedPart = nullptr;
+        d->fireEvent(OnClick);
+        Q_EMIT clicked();
     }
     QFrame::mouseReleaseEvent(event);
 }
@@ -467,9 +478,9 @@ void qIPEdit::mouseReleaseEvent(QMouseEvent* event)
 void qIPEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_pressedPart = nullptr;
-        fireEvent(OnDblClick);
-        emit doubleClicked();
+        d->pressedPart = nullptr;
+        d->fireEvent(OnDblClick);
+        Q_EMIT doubleClicked();
     }
     QFrame::mouseDoubleClickEvent(event);
 }
@@ -477,7 +488,7 @@ void qIPEdit::mouseDoubleClickEvent(QMouseEvent* event)
 void qIPEdit::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    PanelResize(this);
+    d->PanelResize(this);
 }
 
 void qIPEdit::changeEvent(QEvent* event)
@@ -485,60 +496,52 @@ void qIPEdit::changeEvent(QEvent* event)
     QFrame::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) {
         // QWidget::setEnabled is not virtual: follow a change made past the Enabled writer too.
-        FEnabledState = isEnabled();
-        syncPartsEnabled();
+        d->FEnabledState = isEnabled();
+        d->syncPartsEnabled();
     }
     if (event->type() == QEvent::FontChange) {
         // The dots size themselves to their caption, as they did at construction.
-        for (QLabel* dot : FDotLabels)
+        for (QLabel* dot : d->FDotLabels)
             dot->adjustSize();
         updateGeometry();
     }
 }
 
-void qIPEdit::PanelResize(QObject*)
+void qIPEditPrivate::PanelResize(QObject*)
 {
-    const int run = ++m_layoutRuns;
-    const int clientWidth = contentsRect().width();
-    const int outerWidth = width();
+    const int run = ++layoutRuns;
+    const int clientWidth = q->contentsRect().width();
+    const int outerWidth = q->width();
     const QFontMetrics metrics(FDotLabels[0]->font());
     const int threeDigits = metrics.horizontalAdvance(QStringLiteral("000"));
     const int lineHeight = metrics.height();
     const int dotWidth = FDotLabels[0]->width();
-    const int outerHeight = height();
-    const int clientHeight = contentsRect().height();
+    const int outerHeight = q->height();
+    const int clientHeight = q->contentsRect().height();
 
     FieldLayout layout = CalcFieldLayout(outerWidth, clientWidth, outerHeight, clientHeight,
                                          dotWidth, threeDigits, lineHeight);
     if (layout.outcome != FieldLayout::Outcome::Place) {
-        const QSize before = size();
+        const QSize before = q->size();
         if (layout.outcome == FieldLayout::Outcome::GrowHeight)
-            resize(outerWidth, layout.newHeight);
+            q->resize(outerWidth, layout.newHeight);
         else
-            resize(layout.newWidth, outerHeight);
-        if (m_layoutRuns != run)
+            q->resize(layout.newWidth, outerHeight);
+        if (layoutRuns != run)
             return; // the nested run after the growth has laid the parts out
-        if (size() != before) {
+        if (q->size() != before) {
             // A hidden panel gets no resize event until it is shown.
-            PanelResize(this);
+            PanelResize(q);
             return;
         }
         // The size is held (fixed or maximum size): place the parts as if it had grown.
-        const int border = outerWidth - clientWidth;
-        int width = outerWidth;
-        int height = outerHeight;
-        while (layout.outcome != FieldLayout::Outcome::Place) {
-            if (layout.outcome == FieldLayout::Outcome::GrowHeight)
-                height = layout.newHeight;
-            else
-                width = layout.newWidth;
-            layout = CalcFieldLayout(width, width - border, height, clientHeight, dotWidth,
-                                     threeDigits, lineHeight);
-        }
+        layout = CalcGrownLayout(outerWidth, clientWidth, outerHeight, clientHeight, dotWidth,
+                                 threeDigits, lineHeight)
+                     .placement;
     }
 
-    const QPoint origin = contentsRect().topLeft();
-    for (int i = 0; i < 4; ++i) {
+    const QPoint origin = q->contentsRect().topLeft();
+    for (size_t i = 0; i < 4; ++i) {
         qIPByteEdit* field = FByteEdits[i];
         field->setGeometry(origin.x() + layout.fieldLeft[i], origin.y() + layout.fieldTop,
                            layout.fieldWidth, layout.fieldHeight);

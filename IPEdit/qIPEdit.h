@@ -1,15 +1,15 @@
+// SPDX-License-Identifier: MIT
 #ifndef IPEDIT_QIPEDIT_H
 #define IPEDIT_QIPEDIT_H
 
-#include "AddressText.h"
-#include "ipedit_export.h"
-#include "qIPByteEdit.h"
+#include <IPEdit/ipedit_export.h>
+#include <IPEdit/qIPByteEdit.h>
 
 #include <QFrame>
 
-#include <array>
+#include <memory>
 
-class QLabel;
+class qIPEditPrivate;
 
 // An IPv4 address editor: a bordered panel with four octet fields and a dot after each of the
 // first three. Only digits and Backspace can be typed; "." or a third digit moves on to the
@@ -23,24 +23,34 @@ class IPEDIT_EXPORT qIPEdit : public QFrame
     Q_OBJECT
     Q_PROPERTY(bool Enabled READ enabledState WRITE setEnabled)
     Q_PROPERTY(QString Text READ text WRITE setText NOTIFY textChanged USER true)
-    Q_PROPERTY(quint32 Value READ value WRITE setValue)
+    Q_PROPERTY(quint32 Value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
+    // The size of a new panel, before any layout or growth.
+    static constexpr int DefaultWidth = 185;
+    static constexpr int DefaultHeight = 21;
+
+    // Creates the panel with its four fields, each holding "0", and its dots. Nothing is laid
+    // out until Loaded() or the first resize.
     explicit qIPEdit(QWidget* parent = nullptr);
     ~qIPEdit() override;
 
     // The four field texts joined by "."; "0.0.0.0" after construction. Writing assigns the
     // normalised dot-separated pieces to fields 0 upward, one field at a time; fields the text
-    // does not reach keep their texts, pieces after the fourth are ignored.
+    // does not reach keep their texts, pieces after the fourth are ignored. Each field whose
+    // text changes emits textChanged() once.
     QString text() const;
     void setText(const QString& text);
 
     // The address as a number, field 0 in the most significant byte; a field that holds no
-    // number counts as 0. Writing assigns fields 3 down to 0; the value 0 empties all four.
+    // number counts as 0, so 0 after construction and for a blank address. Writing assigns
+    // fields 3 down to 0; the value 0 empties all four. valueChanged() follows textChanged()
+    // whenever the number differs from the one last reported.
     quint32 value() const;
     void setValue(quint32 value);
 
-    // Enables or disables the panel and then each field and dot, on every call.
+    // Enables or disables the panel and then each field and dot, on every call. The property
+    // also follows a change made through QWidget::setEnabled or a parent; true by default.
     bool enabledState() const;
     void setEnabled(bool enabled);
 
@@ -50,6 +60,7 @@ public:
     // The octet field with the given index, 0 (leftmost) to 3; nullptr for other indexes.
     qIPByteEdit* byteEdit(int index) const;
 
+    // Room for four fields of three digits, the dots and the frame; at least the default size.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -57,16 +68,19 @@ public:
     // (typed, pasted, reduced on exit or written through Text or Value), for a click or
     // double-click on any part or on the panel, when the focus enters the panel (once field 0
     // has it) and when it leaves the panel (after the reduction of the field it leaves).
+    // None is assigned by default.
     TNotifyEvent OnChange;
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
-signals:
-    // Emitted alongside the handlers above, whether or not a handler is assigned.
+Q_SIGNALS:
+    // Emitted just after the handler of the same moment, whether or not one is assigned.
     // The address text after each change of a field's text, at the moments of OnChange.
     void textChanged(const QString& text);
+    // The address value, after textChanged(), when it differs from the one last emitted.
+    void valueChanged(quint32 value);
     void clicked();
     void doubleClicked();
     // The focus entered the panel (field 0 has it) or left it.
@@ -83,53 +97,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    friend class qIPByteEdit;
-
-    // A selection a field had when the focus moved on to another field of the panel.
-    struct SavedSelection
-    {
-        QString text;
-        int start = -1;
-        int length = 0;
-        bool caretAtStart = false;
-    };
-
-    void PanelResize(QObject* Sender);
-    void PanelEnter(QObject* Sender);
-    void ByteEditKeyPress(QObject* Sender, QChar& Key);
-    void ByteEditExit(QObject* Sender);
-    void ByteEditClick(QObject* Sender);
-    void ByteEditChange(QObject* Sender);
-    void DotLabelClick(QObject* Sender);
-    void PartDblClick(QObject* Sender);
-
-    void fireEvent(const TNotifyEvent& handler);
-    OctetTexts fieldTexts() const;
-    bool handleFocusIn(qIPByteEdit* field, QFocusEvent* event);
-    bool handleFocusOut(qIPByteEdit* field, QFocusEvent* event);
-    bool handleMouse(QWidget* part, QMouseEvent* event);
-    int fieldIndex(const QObject* object) const;
-    int writeText(const QString& text);
-    void pasteAddress(const QString& text);
-    void noteAdvance(qIPByteEdit* next);
-    void saveSelection(qIPByteEdit* field);
-    void restoreSelection(qIPByteEdit* field);
-    void syncPartsEnabled();
-
-    bool FEnabledState = true;
-    bool FSkipClick = false;
-    std::array<qIPByteEdit*, 4> FByteEdits{};
-    std::array<QLabel*, 4> FDotLabels{};
-
-    bool m_focusInside = false;
-    QWidget* m_abandonedField = nullptr;
-    QWidget* m_pressedPart = nullptr;
-    qIPByteEdit* m_lastFocusedField = nullptr;
-    // The field an advance has just moved to; a "." typed there next confirms the advance.
-    qIPByteEdit* m_advancedInto = nullptr;
-    std::array<SavedSelection, 4> m_savedSelections;
-    int m_layoutRuns = 0;
-    QMetaObject::Connection m_focusChangedConnection;
+    friend class qIPEditPrivate;
+    std::unique_ptr<qIPEditPrivate> const d;
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "TForm1.h"
 
-#include <IPEdit.h>
+#include <IPEdit/IPEdit.h>
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "IPEditDesignerPlugin.h"
 
-#include <qIPEdit.h>
+#include <IPEdit/qIPEdit.h>
 
 #include <QPainter>
 #include <QPixmap>

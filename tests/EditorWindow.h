@@ -1,7 +1,7 @@
 #ifndef IPEDIT_TESTS_EDITORWINDOW_H
 #define IPEDIT_TESTS_EDITORWINDOW_H
 
-#include <qIPEdit.h>
+#include <IPEdit/qIPEdit.h>
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,11 +1,13 @@
-#include "AddressText.h"
+#include <IPEdit/AddressText.h>
 
 #include <QTest>
 
 #include <string>
 
+using namespace IPEdit;
+
 Q_DECLARE_METATYPE(std::string)
-Q_DECLARE_METATYPE(OctetTexts)
+Q_DECLARE_METATYPE(IPEdit::OctetTexts)
 
 namespace {
 

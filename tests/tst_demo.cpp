@@ -2,7 +2,7 @@
 
 #include "ipedit-demo-icon.xpm"
 
-#include <IPEdit.h>
+#include <IPEdit/IPEdit.h>
 
 #include <QApplication>
 #include <QFontDatabase>

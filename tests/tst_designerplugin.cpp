@@ -1,4 +1,4 @@
-#include <IPEdit.h>
+#include <IPEdit/IPEdit.h>
 
 #include <QFile>
 #include <QPluginLoader>

@@ -1,11 +1,12 @@
-#include "FieldLayout.h"
+#include <IPEdit/FieldLayout.h>
 
 #include <QTest>
 
 #include <limits>
 
+using namespace IPEdit;
 using Outcome = FieldLayout::Outcome;
-Q_DECLARE_METATYPE(FieldLayout::Outcome)
+Q_DECLARE_METATYPE(IPEdit::FieldLayout::Outcome)
 
 class tst_FieldLayout : public QObject
 {
@@ -106,31 +107,20 @@ void tst_FieldLayout::placement()
 void tst_FieldLayout::growthSequence()
 {
     // A panel too low and too narrow: height first, then width, then the parts are placed.
-    int width = 60;
-    int height = 15;
-    const int border = 4;
-    FieldLayout layout;
-    QList<Outcome> outcomes;
-    do {
-        layout =
-            CalcFieldLayout(width, width - border, height, height - border, kDot, kDigits, kLine);
-        outcomes << layout.outcome;
-        if (layout.outcome == Outcome::GrowHeight)
-            height = layout.newHeight;
-        if (layout.outcome == Outcome::GrowWidth)
-            width = layout.newWidth;
-    } while (layout.outcome != Outcome::Place && outcomes.size() < 5);
+    const GrownLayout grown = CalcGrownLayout(60, 56, 15, 11, kDot, kDigits, kLine);
+    QCOMPARE(grown.height, 17);
+    QCOMPARE(grown.width, 88);
+    QCOMPARE(grown.placement.outcome, Outcome::Place);
+    QCOMPARE(grown.placement.fieldLeft, (std::array<int, 4>{0, 22, 44, 66}));
+    QCOMPARE(grown.placement.dotLeft, (std::array<int, 4>{18, 40, 62, 84}));
+    QCOMPARE(grown.placement.fieldTop, 0);
 
-    QCOMPARE(outcomes, (QList<Outcome>{Outcome::GrowHeight, Outcome::GrowWidth, Outcome::Place}));
-    QCOMPARE(height, 17);
-    QCOMPARE(width, 88);
-    QCOMPARE(layout.fieldLeft, (std::array<int, 4>{0, 22, 44, 66}));
-    QCOMPARE(layout.dotLeft, (std::array<int, 4>{18, 40, 62, 84}));
-    QCOMPARE(layout.fieldTop, 0);
+    // A panel large enough keeps its size.
+    const GrownLayout kept = CalcGrownLayout(100, 96, 25, 21, kDot, kDigits, kLine);
+    QCOMPARE(kept.width, 100);
+    QCOMPARE(kept.height, 25);
+    QCOMPARE(kept.placement.fieldWidth, 21);
 }
-
-QTEST_APPLESS_MAIN(tst_FieldLayout)
-#include "tst_fieldlayout.moc"
 
 // No widget reaches these, but the function is public: it must neither overflow nor wrap.
 void tst_FieldLayout::extremeInputs_data()
@@ -179,3 +169,6 @@ void tst_FieldLayout::extremeInputs()
         break;
     }
 }
+
+QTEST_APPLESS_MAIN(tst_FieldLayout)
+#include "tst_fieldlayout.moc"

@@ -2,7 +2,7 @@
 // sanitizer build does) it shows that nothing leaks; the widget count shows that nothing
 // stays alive either, which LeakSanitizer cannot see while Qt still lists the widget.
 //   IPEDIT_LEAK_PANELS=100000 tst_leaks
-#include "qIPEdit.h"
+#include <IPEdit/qIPEdit.h>
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "qIPByteEdit.h"
+#include <IPEdit/qIPByteEdit.h>
 
 #include <QApplication>
 #include <QClipboard>

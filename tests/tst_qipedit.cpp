@@ -1,4 +1,4 @@
-#include "qIPEdit.h"
+#include <IPEdit/qIPEdit.h>
 
 #include "EditorWindow.h"
 
@@ -119,6 +119,7 @@ private slots:
     void disablingLeavesTheField();
     void textWriterOrder();
     void valueWriterOrder();
+    void valueChangedFollowsTextChanged();
     void writersDoNotAdvanceOrMoveFocus();
     void readers_data();
     void readers();
@@ -1189,6 +1190,29 @@ void tst_qIPEdit::valueWriterOrder()
     QVERIFY(m_panel->setProperty("Value", 0u));
     QCOMPARE(m_log, QStringList({"change 1.2.3.", "change 1.2..", "change 1...", "change ..."}));
     QCOMPARE(m_panel->value(), 0u);
+}
+
+void tst_qIPEdit::valueChangedFollowsTextChanged()
+{
+    QStringList emitted;
+    connect(m_panel, &qIPEdit::textChanged, this,
+            [&emitted](const QString& text) { emitted << "text " + text; });
+    connect(m_panel, &qIPEdit::valueChanged, this,
+            [&emitted](quint32 value) { emitted << "value " + QString::number(value, 16); });
+    m_panel->setValue(0x01020304);
+    QCOMPARE(emitted,
+             QStringList({"text 0.0.0.4", "value 4", "text 0.0.3.4", "value 304", "text 0.2.3.4",
+                          "value 20304", "text 1.2.3.4", "value 1020304"}));
+
+    // A text that changes without changing the number emits no valueChanged.
+    emitted.clear();
+    focusField(3);
+    field(3)->setCursorPosition(0);
+    press("0");
+    QCOMPARE(emitted, QStringList({"text 1.2.3.04"}));
+    press("<Tab>");
+    QCOMPARE(emitted, QStringList({"text 1.2.3.04", "text 1.2.3.4"}));
+    QCOMPARE(m_panel->property("Value").toUInt(), 0x01020304u);
 }
 
 void tst_qIPEdit::writersDoNotAdvanceOrMoveFocus()

@@ -1,6 +1,6 @@
 #include "EditorWindow.h"
 
-#include <IPEdit.h>
+#include <IPEdit/IPEdit.h>
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,9 +3,9 @@
 // index, so that it can be replayed:
 //   IPEDIT_SOAK_SEEDS=7,8 IPEDIT_SOAK_ACTIONS=100000 tst_soak
 // IPEDIT_SOAK_TRACE=1 prints every action with the address after it.
-#include "AddressText.h"
 #include "EditorWindow.h"
-#include "qIPEdit.h"
+#include <IPEdit/AddressText.h>
+#include <IPEdit/qIPEdit.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTest>
+
+using namespace IPEdit;
 
 namespace {
 

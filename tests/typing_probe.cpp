@@ -2,7 +2,7 @@
 // active it prints "ready X Y" (the global centre of field 1); when it is closed it prints
 // the editor's Text.
 //   typing_probe [--clipboard=TEXT] [--selection=TEXT]
-#include <IPEdit.h>
+#include <IPEdit/IPEdit.h>
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "AddressDialog.h"
 
-#include <qIPEdit.h>
+#include <IPEdit/qIPEdit.h>
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

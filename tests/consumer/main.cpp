@@ -1,4 +1,4 @@
-#include <IPEdit.h>
+#include <IPEdit/IPEdit.h>
 
 #include <QApplication>
 
@@ -9,6 +9,6 @@ int main(int argc, char** argv)
     qIPEdit editor;
     editor.setText(QStringLiteral("192.168.0.1"));
     const bool widgetWorks = editor.value() == 0xC0A80001u;
-    const bool conversionsWork = NormalizeOctet("300") == "44";
+    const bool conversionsWork = IPEdit::NormalizeOctet("300") == "44";
     return widgetWorks && conversionsWork ? 0 : 1;
 }

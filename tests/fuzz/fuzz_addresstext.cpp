@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the address conversions and checks their laws, not only that they
 // survive: piece counts, round trips, idempotence, and that nothing throws.
-#include "AddressText.h"
+#include <IPEdit/AddressText.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+
+using namespace IPEdit;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // Feeds arbitrary integers to the layout arithmetic. The sanitizers catch overflow; the laws
 // below catch wrong outcomes, and growing as the panel does must end in a placement.
-#include "FieldLayout.h"
+#include <IPEdit/FieldLayout.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+using namespace IPEdit;
 
 namespace {
 
