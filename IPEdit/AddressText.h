@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef IPEDIT_ADDRESSTEXT_H
 #define IPEDIT_ADDRESSTEXT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef IPEDIT_FIELDLAYOUT_H
 #define IPEDIT_FIELDLAYOUT_H
 

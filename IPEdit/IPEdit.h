@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef IPEDIT_IPEDIT_H
 #define IPEDIT_IPEDIT_H
 

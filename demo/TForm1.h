@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef IPEDIT_DEMO_TFORM1_H
 #define IPEDIT_DEMO_TFORM1_H
 

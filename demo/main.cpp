@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TForm1.h"
 
 #include "ipedit-demo-icon.xpm"
@@ -8,12 +9,10 @@
 
 TForm1* Form1 = nullptr;
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
-    // The program reads no command line: Qt gets the program name only.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
+    // Qt's own options (-style, -reverse, -platform) work; the form reads none of its own.
+    QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QPixmap(ipedit_demo_icon)));
 
     TForm1 form;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "IPEditDesignerPlugin.h"
 
 #include <IPEdit/qIPEdit.h>
@@ -63,8 +64,10 @@ QString IPEditDesignerPlugin::domXml() const
 {
     return QStringLiteral(R"(<ui language="c++">
  <widget class="qIPEdit" name="ipEdit">
-  <property name="geometry"><rect><x>0</x><y>0</y><width>185</width><height>21</height></rect></property>
+  <property name="geometry"><rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect></property>
  </widget>
 </ui>
-)");
+)")
+        .arg(qIPEdit::DefaultWidth)
+        .arg(qIPEdit::DefaultHeight);
 }

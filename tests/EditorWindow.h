@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef IPEDIT_TESTS_EDITORWINDOW_H
 #define IPEDIT_TESTS_EDITORWINDOW_H
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Starts the demonstration program on the X display, closes its window as a window manager
 would (WM_DELETE_WINDOW) and checks that the program ends with exit code 0."""
 import subprocess

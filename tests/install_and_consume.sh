@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the built project into a fresh prefix, then configures, builds and runs a small
-# program that finds it with find_package(IPEdit).
+# program that finds it with find_package(IPEdit), and loads the installed Designer plugin in a
+# process that has neither the build tree nor the prefix on its library path.
 #   install_and_consume.sh BUILD_DIR CONSUMER_SOURCE_DIR WORK_DIR
 set -euo pipefail
 build_dir=$1 consumer_dir=$2 work_dir=$3
@@ -8,10 +10,17 @@ build_dir=$1 consumer_dir=$2 work_dir=$3
 rm -rf "$work_dir"
 cmake --install "$build_dir" --prefix "$work_dir/prefix" >/dev/null
 test -f "$work_dir/prefix/include/IPEdit/ipedit_export.h"
+test -f "$work_dir/prefix/include/IPEdit/qIPEdit.h"
+test ! -e "$work_dir/prefix/include/IPEdit/FieldLayout.h"
+test ! -e "$work_dir/prefix/include/IPEdit/qIPEdit_p.h"
 ls "$work_dir"/prefix/lib*/libIPEdit.so.1* "$work_dir"/prefix/lib*/cmake/IPEdit/IPEditConfigVersion.cmake >/dev/null
 
 cmake -S "$consumer_dir" -B "$work_dir/consumer" -DCMAKE_PREFIX_PATH="$work_dir/prefix" >/dev/null
 cmake --build "$work_dir/consumer" >/dev/null
-LD_LIBRARY_PATH="$(dirname "$(ls "$work_dir"/prefix/lib*/libIPEdit.so | head -1)")" \
-    "$work_dir/consumer/consumer"
-echo "consumer built and ran against the installed package"
+env -u LD_LIBRARY_PATH "$work_dir/consumer/consumer"
+echo "consumer built with QT_NO_KEYWORDS and ran against the installed package"
+
+plugin=$(find "$work_dir/prefix" -name 'libIPEditDesignerPlugin.so')
+if [[ -n $plugin ]]; then
+    env -u LD_LIBRARY_PATH "$work_dir/consumer/plugin_loader" "$plugin"
+fi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <IPEdit/IPEdit.h>
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <IPEdit/FieldLayout.h>
 
 #include <QTest>

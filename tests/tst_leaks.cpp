@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creates, types into and destroys many address editors. Run under LeakSanitizer (the
 // sanitizer build does) it shows that nothing leaks; the widget count shows that nothing
 // stays alive either, which LeakSanitizer cannot see while Qt still lists the widget.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <IPEdit/qIPByteEdit.h>
 
 #include <QApplication>

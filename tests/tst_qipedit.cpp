@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <IPEdit/qIPEdit.h>
 
 #include "EditorWindow.h"
@@ -273,7 +274,7 @@ void tst_qIPEdit::construction()
     qIPEdit panel;
     QCOMPARE(panel.text(), QStringLiteral("0.0.0.0"));
     QCOMPARE(panel.value(), 0u);
-    QCOMPARE(panel.size(), QSize(185, 21));
+    QCOMPARE(panel.size(), QSize(qIPEdit::DefaultWidth, qIPEdit::DefaultHeight));
     QVERIFY(panel.enabledState());
     QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
     QCOMPARE(panel.frameShadow(), QFrame::Sunken);
@@ -1588,7 +1589,7 @@ void tst_qIPEdit::dotConfirmsOnlyRightAfterAdvance()
 void tst_qIPEdit::layoutPlacesParts_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("default size") << QSize(185, 21);
+    QTest::newRow("default size") << QSize(qIPEdit::DefaultWidth, qIPEdit::DefaultHeight);
     QTest::newRow("the demo's stored size") << QSize(145, 25);
     QTest::newRow("wide and tall") << QSize(400, 60);
 }

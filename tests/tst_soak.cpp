@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A seeded random-event soak: a hurried user and a careless program at once, with the
 // widget's invariants checked after every action. A fault prints the seed and the action
 // index, so that it can be replayed:

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Types into the typing probe with real X11 input (XTest), closes its window as a window
 manager would and checks the address it prints.
   type_with_xtest.py PROBE [--clipboard=TEXT] [--selection=TEXT] INPUT EXPECTED

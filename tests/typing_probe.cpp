@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window with one address editor, for typing into it with real X11 input. When it is
 // active it prints "ready X Y" (the global centre of field 1); when it is closed it prints
 // the editor's Text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ADDRESSDIALOG_H
 #define ADDRESSDIALOG_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the address conversions and checks their laws, not only that they
 // survive: piece counts, round trips, idempotence, and that nothing throws.
 #include <IPEdit/AddressText.h>

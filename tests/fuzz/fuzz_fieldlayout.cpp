@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary integers to the layout arithmetic. The sanitizers catch overflow; the laws
 // below catch wrong outcomes, and growing as the panel does must end in a placement.
 #include <IPEdit/FieldLayout.h>
