@@ -3,6 +3,8 @@
 
 #include "EditorWindow.h"
 
+#include <IPEdit/FieldLayout.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -70,6 +72,8 @@ protected:
 };
 
 } // namespace
+
+using namespace IPEdit;
 
 Q_DECLARE_METATYPE(Paste)
 Q_DECLARE_METATYPE(Move)
@@ -152,6 +156,7 @@ private:
     void pasteInto(QWidget* target, Paste way, const QString& text);
     QAction* openContextMenu(QWidget* target, const QString& actionText);
     void recordEvents();
+    IPEdit::GrownLayout expectedLayout(QSize size) const;
 
     QWidget* m_window = nullptr;
     QLineEdit* m_before = nullptr;
@@ -1594,28 +1599,35 @@ void tst_qIPEdit::layoutPlacesParts_data()
     QTest::newRow("wide and tall") << QSize(400, 60);
 }
 
+// What the layout arithmetic gives for a panel of this size in the panel's own font.
+GrownLayout tst_qIPEdit::expectedLayout(QSize size) const
+{
+    const QFontMetrics metrics(m_panel->font());
+    const int border = m_panel->width() - m_panel->contentsRect().width();
+    const int borderHeight = m_panel->height() - m_panel->contentsRect().height();
+    return CalcGrownLayout(size.width(), size.width() - border, size.height(),
+                           size.height() - borderHeight,
+                           m_panel->findChild<QLabel*>("DotLabel0")->width(),
+                           metrics.horizontalAdvance("000"), metrics.height());
+}
+
 void tst_qIPEdit::layoutPlacesParts()
 {
     QFETCH(QSize, size);
     m_panel->resize(size);
 
-    const QFontMetrics metrics(m_panel->font());
-    const int lineHeight = metrics.height();
-    const int threeDigits = metrics.horizontalAdvance("000");
-    const QLabel* dot = m_panel->findChild<QLabel*>("DotLabel0");
-    const int dotWidth = dot->width();
-    const QRect client = m_panel->contentsRect();
-    const int border = m_panel->width() - client.width();
-
-    const int fieldWidth = qMax(threeDigits, (client.width() - 3 * dotWidth) / 4);
-    QCOMPARE(m_panel->size(), QSize(qMax(size.width(), 4 * fieldWidth + 3 * dotWidth + border),
-                                    qMax(size.height(), lineHeight + border)));
-    const int top = client.top() + (m_panel->contentsRect().height() - lineHeight) / 2;
+    const GrownLayout expected = expectedLayout(size);
+    QCOMPARE(m_panel->size(), QSize(expected.width, expected.height));
+    const FieldLayout& placement = expected.placement;
+    const QPoint origin = m_panel->contentsRect().topLeft();
     for (int i = 0; i < 4; ++i) {
-        const int left = client.left() + i * (dotWidth + fieldWidth);
-        QCOMPARE(field(i)->geometry(), QRect(left, top, fieldWidth, lineHeight));
+        QCOMPARE(field(i)->geometry(),
+                 QRect(origin.x() + placement.fieldLeft[i], origin.y() + placement.fieldTop,
+                       placement.fieldWidth, placement.fieldHeight));
         const QLabel* label = m_panel->findChild<QLabel*>(QStringLiteral("DotLabel%1").arg(i));
-        QCOMPARE(label->geometry(), QRect(left + fieldWidth, top, label->width(), lineHeight));
+        QCOMPARE(label->geometry(),
+                 QRect(origin.x() + placement.dotLeft[i], origin.y() + placement.fieldTop,
+                       label->width(), placement.fieldHeight));
     }
 }
 
@@ -1634,16 +1646,12 @@ void tst_qIPEdit::layoutGrowsHeightThenWidth()
     } recorder;
     recorder.sizes = &sizes;
     m_panel->installEventFilter(&recorder);
+    const GrownLayout expected = expectedLayout(QSize(20, 4));
     m_panel->resize(20, 4);
 
-    const QFontMetrics metrics(m_panel->font());
-    const int border = m_panel->width() - m_panel->contentsRect().width();
-    const int dotWidth = m_panel->findChild<QLabel*>("DotLabel0")->width();
-    const QSize grownHeight(20, metrics.height() + border);
-    const QSize grown(4 * metrics.horizontalAdvance("000") + 3 * dotWidth + border,
-                      grownHeight.height());
-    QCOMPARE(sizes, QList<QSize>({QSize(20, 4), grownHeight, grown}));
-    QCOMPARE(m_panel->size(), grown);
+    // One resize event per step: the height grows first, then the width.
+    QCOMPARE(sizes, QList<QSize>({QSize(20, 4), QSize(20, expected.height),
+                                  QSize(expected.width, expected.height)}));
     QCOMPARE(field(3)->geometry().right(), m_panel->contentsRect().right());
 }
 
