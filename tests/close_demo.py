@@ -6,17 +6,9 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, display, protocol
+from Xlib import display
 
-
-def find_window(root, title):
-    for child in root.query_tree().children:
-        if child.get_wm_name() == title:
-            return child
-        found = find_window(child, title)
-        if found:
-            return found
-    return None
+from x11_window import close_window, find_window
 
 
 def main():
@@ -33,12 +25,7 @@ def main():
         program.kill()
         sys.exit("no window titled Form1 appeared")
 
-    protocols = screen.intern_atom("WM_PROTOCOLS")
-    delete = screen.intern_atom("WM_DELETE_WINDOW")
-    message = protocol.event.ClientMessage(
-        window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-    window.send_event(message, event_mask=X.NoEventMask)
-    screen.flush()
+    close_window(screen, window)
     try:
         code = program.wait(timeout=30)
     except subprocess.TimeoutExpired:

@@ -9,20 +9,12 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, display
 from Xlib.ext import xtest
 
+from x11_window import close_window, find_window
+
 KEYSYMS = {".": "period", "-": "minus", " ": "space"}
-
-
-def find_window(root, title):
-    for child in root.query_tree().children:
-        if child.get_wm_name() == title:
-            return child
-        found = find_window(child, title)
-        if found:
-            return found
-    return None
 
 
 def key(screen, name, press):
@@ -71,12 +63,7 @@ def main():
     if window is None:
         program.kill()
         sys.exit("the probe's window is gone")
-    protocols = screen.intern_atom("WM_PROTOCOLS")
-    delete = screen.intern_atom("WM_DELETE_WINDOW")
-    window.send_event(protocol.event.ClientMessage(
-        window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])),
-        event_mask=X.NoEventMask)
-    screen.flush()
+    close_window(screen, window)
     try:
         output, _ = program.communicate(timeout=30)
     except subprocess.TimeoutExpired:

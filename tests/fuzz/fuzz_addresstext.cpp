@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the address conversions and checks their laws, not only that they
 // survive: piece counts, round trips, idempotence, and that nothing throws.
+#include "FuzzLaw.h"
+
 #include <IPEdit/AddressText.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -13,14 +13,6 @@
 using namespace IPEdit;
 
 namespace {
-
-void require(bool condition, const char* law)
-{
-    if (!condition) {
-        std::fprintf(stderr, "law broken: %s\n", law);
-        std::abort();
-    }
-}
 
 bool isNormalOctet(const std::string& text)
 {

@@ -1,25 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary integers to the layout arithmetic. The sanitizers catch overflow; the laws
 // below catch wrong outcomes, and growing as the panel does must end in a placement.
+#include "FuzzLaw.h"
+
 #include <IPEdit/FieldLayout.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
 using namespace IPEdit;
 
 namespace {
-
-void require(bool condition, const char* law)
-{
-    if (!condition) {
-        std::fprintf(stderr, "law broken: %s\n", law);
-        std::abort();
-    }
-}
 
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
