@@ -185,6 +185,33 @@ void qIPEdit::Loaded()
     d->PanelResize(this);
 }
 
+bool qIPEdit::isBlank() const
+{
+    for (const qIPByteEdit* field : d->FByteEdits) {
+        if (!field->text().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool qIPEdit::hasAcceptableInput() const
+{
+    for (const std::string& text : d->fieldTexts()) {
+        if (TrimControls(text).empty())
+            return false;
+        const std::optional<int32_t> number = ParseInteger(text);
+        if (!number || ReduceToOctet(*number) < 0)
+            return false;
+    }
+    return true;
+}
+
+void qIPEdit::clear()
+{
+    for (qIPByteEdit* field : d->FByteEdits)
+        assignText(field, QString());
+}
+
 qIPByteEdit* qIPEdit::byteEdit(int index) const
 {
     return index >= 0 && index < 4 ? d->FByteEdits[size_t(index)] : nullptr;
@@ -387,6 +414,7 @@ bool qIPEditPrivate::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
         focusInside = false;
         fireEvent(q->OnExit);
         Q_EMIT q->exited();
+        Q_EMIT q->editingFinished();
         // Item delegates (QDataWidgetMapper) commit an editor when it loses the focus; the
         // panel itself never has it, so it reports the loss for its fields.
         QFocusEvent panelFocusOut(QEvent::FocusOut, event->reason());

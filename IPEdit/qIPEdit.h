@@ -57,6 +57,18 @@ public:
     // Lays the parts out; call it once after setting the stored properties of a form.
     void Loaded();
 
+    // True when all four fields are empty: nothing entered, which Value cannot tell from
+    // 0.0.0.0 (it reads 0 for both).
+    bool isBlank() const;
+
+    // True when every field holds a decimal number that the exit reduction turns into 0 to
+    // 255 ("300" counts, as it becomes 44); an empty field, a negative number or a text that
+    // is no number makes the address incomplete.
+    bool hasAcceptableInput() const;
+
+    // Empties the four fields, field 0 first; textChanged() for each field that changes.
+    void clear();
+
     // The octet field with the given index, 0 (leftmost) to 3; nullptr for other indexes.
     qIPByteEdit* byteEdit(int index) const;
 
@@ -86,6 +98,9 @@ Q_SIGNALS:
     // The focus entered the panel (field 0 has it) or left it.
     void entered();
     void exited();
+    // The focus left the panel: emitted after OnExit and exited(), once the field it left has
+    // been reduced. Item views and forms take it as the end of an edit.
+    void editingFinished();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

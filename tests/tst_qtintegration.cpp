@@ -24,6 +24,10 @@ private slots:
     void textIsTheUserProperty();
     void dataWidgetMapperBindsBothWays();
     void accessibleNames();
+    void queries_data();
+    void queries();
+    void clearEmptiesEveryField();
+    void editingFinishedFollowsExit();
 
 private:
     QWidget* m_window = nullptr;
@@ -127,6 +131,66 @@ void tst_QtIntegration::accessibleNames()
         QCOMPARE(field->role(), QAccessible::EditableText);
         QCOMPARE(field->parent()->object(), m_panel);
     }
+}
+
+void tst_QtIntegration::queries_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("blank");
+    QTest::addColumn<bool>("acceptable");
+
+    QTest::newRow("blank") << QStringList{"", "", "", ""} << true << false;
+    QTest::newRow("0.0.0.0 is not blank") << QStringList{"0", "0", "0", "0"} << false << true;
+    QTest::newRow("complete") << QStringList{"192", "168", "0", "1"} << false << true;
+    QTest::newRow("one field empty") << QStringList{"192", "168", "", "1"} << false << false;
+    QTest::newRow("a blank field") << QStringList{"192", " ", "0", "1"} << false << false;
+    // The exit reduction would make 300 into 44 and $1F into 31.
+    QTest::newRow("numbers that reduce into range")
+        << QStringList{"300", "$1F", "007", "1"} << false << true;
+    QTest::newRow("a negative number") << QStringList{"-5", "1", "2", "3"} << false << false;
+    QTest::newRow("a number that reduces to 0")
+        << QStringList{"-256", "1", "2", "3"} << false << true;
+    QTest::newRow("a pasted letter") << QStringList{"1a", "1", "2", "3"} << false << false;
+}
+
+void tst_QtIntegration::queries()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(bool, blank);
+    QFETCH(bool, acceptable);
+
+    for (int i = 0; i < 4; ++i)
+        m_panel->byteEdit(i)->setText(fields[i]);
+    QCOMPARE(m_panel->isBlank(), blank);
+    QCOMPARE(m_panel->hasAcceptableInput(), acceptable);
+    if (blank)
+        QCOMPARE(m_panel->value(), 0u); // the value cannot tell blank from 0.0.0.0
+}
+
+void tst_QtIntegration::clearEmptiesEveryField()
+{
+    m_panel->setText(QStringLiteral("1..3.4"));
+    QStringList changes;
+    m_panel->OnChange = [&changes, this](QObject*) { changes << m_panel->text(); };
+    m_panel->clear();
+    QCOMPARE(changes, QStringList({"..3.4", "...4", "..."}));
+    QVERIFY(m_panel->isBlank());
+}
+
+void tst_QtIntegration::editingFinishedFollowsExit()
+{
+    QStringList order;
+    m_panel->OnExit = [&order](QObject*) { order << "OnExit"; };
+    connect(m_panel, &qIPEdit::exited, this, [&order] { order << "exited"; });
+    connect(m_panel, &qIPEdit::editingFinished, this,
+            [&order, this] { order << "editingFinished " + m_panel->byteEdit(2)->text(); });
+    m_panel->byteEdit(0)->setFocus();
+    m_panel->byteEdit(2)->setFocus();
+    m_panel->byteEdit(2)->setText(QStringLiteral("300"));
+    QTest::keyClick(m_panel->byteEdit(2), Qt::Key_Tab); // moves inside: nothing yet
+    QCOMPARE(order, QStringList());
+    m_after->setFocus();
+    QCOMPARE(order, QStringList({"OnExit", "exited", "editingFinished 44"}));
 }
 
 QTEST_MAIN(tst_QtIntegration)

@@ -21,7 +21,7 @@ AddressDialog::AddressDialog(QWidget* parent) : QDialog(parent), m_editor(new qI
     m_editor->setValue(0);
     m_ok->setEnabled(false);
     connect(m_editor, &qIPEdit::textChanged, this,
-            [this](const QString& text) { m_ok->setEnabled(isComplete(text)); });
+            [this] { m_ok->setEnabled(m_editor->hasAcceptableInput()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -29,18 +29,4 @@ AddressDialog::AddressDialog(QWidget* parent) : QDialog(parent), m_editor(new qI
 quint32 AddressDialog::address() const
 {
     return m_editor->value();
-}
-
-bool AddressDialog::isComplete(const QString& text)
-{
-    const QStringList octets = text.split(QLatin1Char('.'));
-    if (octets.size() != 4)
-        return false;
-    for (const QString& octet : octets) {
-        bool isNumber = false;
-        const int number = octet.toInt(&isNumber);
-        if (!isNumber || number < 0 || number > 255)
-            return false;
-    }
-    return true;
 }

@@ -17,9 +17,6 @@ public:
 
     quint32 address() const;
 
-    // Four fields, each holding a number from 0 to 255.
-    static bool isComplete(const QString& text);
-
 private:
     qIPEdit* m_editor;
     QPushButton* m_ok;
