@@ -6,5 +6,6 @@
 #include <IPEdit/AddressText.h>
 #include <IPEdit/qIPByteEdit.h>
 #include <IPEdit/qIPEdit.h>
+#include <IPEdit/qIPEditDelegate.h>
 
 #endif

@@ -484,6 +484,40 @@ void qIPEdit::focusInEvent(QFocusEvent* event)
     d->FByteEdits[0]->setFocus();
 }
 
+bool qIPEdit::focusNextPrevChild(bool next)
+{
+    const int current = d->fieldIndex(QApplication::focusWidget());
+    if (current >= 0 && !isVisible()) {
+        // Being hidden with the focus in a field, as an item view closes its editor: the focus
+        // goes to the nearest ancestor that takes it, as it would from a line edit that had
+        // it, not on by a Tab that the view would take as a move to another cell.
+        for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+            if (ancestor->focusPolicy() != Qt::NoFocus && ancestor->isVisible()) {
+                ancestor->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (ancestor->isWindow())
+                break;
+        }
+    }
+    const int target = current + (next ? 1 : -1);
+    if (current >= 0 && target >= 0 && target <= 3 && d->FByteEdits[size_t(target)]->isEnabled()) {
+        d->FByteEdits[size_t(target)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    if (current >= 0 && !d->offeringTab) {
+        // Leaving by Tab, the key goes to the panel first, as it would to a line edit: an item
+        // delegate's filter there commits the edit and moves on. Unfiltered, it comes back here.
+        d->offeringTab = true;
+        QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab,
+                      next ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(this, &tab);
+        d->offeringTab = false;
+        return true;
+    }
+    return QFrame::focusNextPrevChild(next);
+}
+
 void qIPEdit::mousePressEvent(QMouseEvent* event)
 {
     d->advancedInto = nullptr;

@@ -72,6 +72,7 @@ public:
     std::array<SavedSelection, 4> savedSelections;
     quint32 reportedValue = 0;
     int layoutRuns = 0;
+    bool offeringTab = false;
     QMetaObject::Connection focusChangedConnection;
 };
 

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include <IPEdit/IPEdit.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+// The delegate in a table, edited with key events as a user would.
+class tst_qIPEditDelegate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void editing_data();
+    void editing();
+    void tabMovesBetweenFieldsThenLeaves();
+    void focusLeavingCommits();
+    void editorFillsTheCell();
+    void displayText();
+
+private:
+    qIPEdit* openEditor(int column);
+    void type(const QString& keys);
+
+    QWidget* m_window = nullptr;
+    QTableView* m_view = nullptr;
+    QLineEdit* m_other = nullptr;
+    QStandardItemModel* m_model = nullptr;
+};
+
+void tst_qIPEditDelegate::init()
+{
+    m_window = new QWidget;
+    auto* layout = new QVBoxLayout(m_window);
+    m_view = new QTableView(m_window);
+    m_other = new QLineEdit(m_window);
+    layout->addWidget(m_view);
+    layout->addWidget(m_other);
+    m_model = new QStandardItemModel(2, 3, m_window);
+    for (int row = 0; row < 2; ++row) {
+        m_model->setData(m_model->index(row, 0), QStringLiteral("192.168.0.1"));
+        m_model->setData(m_model->index(row, 1), QVariant::fromValue(quint32(0x0A000001)));
+        m_model->setData(m_model->index(row, 2), QStringLiteral("host"));
+    }
+    m_view->setModel(m_model);
+    auto* delegate = new qIPEditDelegate(m_view);
+    m_view->setItemDelegateForColumn(0, delegate);
+    m_view->setItemDelegateForColumn(1, delegate);
+    m_view->horizontalHeader()->setDefaultSectionSize(190);
+    m_window->resize(640, 240);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void tst_qIPEditDelegate::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+qIPEdit* tst_qIPEditDelegate::openEditor(int column)
+{
+    const QModelIndex index = m_model->index(0, column);
+    m_view->setFocus();
+    m_view->setCurrentIndex(index);
+    QTest::keyClick(m_view, Qt::Key_F2);
+    return m_view->findChild<qIPEdit*>();
+}
+
+// Keys go where the focus is; <Enter>, <Esc>, <Tab> and <S-Tab> name keys.
+void tst_qIPEditDelegate::type(const QString& keys)
+{
+    static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+        {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"S-Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
+    };
+    for (int i = 0; i < keys.size(); ++i) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        if (keys[i] == '<') {
+            const int end = keys.indexOf('>', i);
+            const auto key = named.value(keys.mid(i + 1, end - i - 1));
+            QVERIFY2(key.first != 0, qPrintable(keys.mid(i)));
+            QTest::keyClick(target, key.first, key.second);
+            i = end;
+        } else {
+            QTest::keyClick(target, keys[i].toLatin1());
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+void tst_qIPEditDelegate::editing_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QVariant>("stored");
+
+    QTest::newRow("text: typed with dots, Enter commits")
+        << 0 << "10.0.0.1<Enter>" << QVariant(QStringLiteral("10.0.0.1"));
+    QTest::newRow("text: the edited field is stored reduced")
+        << 0 << "10.0.0.300<Enter>" << QVariant(QStringLiteral("10.0.0.44"));
+    QTest::newRow("text: Escape cancels")
+        << 0 << "10.0.0.1<Esc>" << QVariant(QStringLiteral("192.168.0.1"));
+    QTest::newRow("number: typed with dots, Enter commits a quint32")
+        << 1 << "192.168.1.254<Enter>" << QVariant::fromValue(quint32(0xC0A801FE));
+    QTest::newRow("number: Escape cancels")
+        << 1 << "1.2.3.4<Esc>" << QVariant::fromValue(quint32(0x0A000001));
+    QTest::newRow("text: Tab out of field 3 commits")
+        << 0 << "172.16.5.5<Tab>" << QVariant(QStringLiteral("172.16.5.5"));
+}
+
+void tst_qIPEditDelegate::editing()
+{
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    QFETCH(QVariant, stored);
+
+    QPointer<qIPEdit> editor = openEditor(column);
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->byteEdit(0)->hasFocus());
+    // Select the first field's text, so that typing replaces the address.
+    editor->byteEdit(0)->selectAll();
+    type(keys);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    const QVariant data = m_model->data(m_model->index(0, column), Qt::EditRole);
+    QCOMPARE(data.typeId(), stored.typeId());
+    QCOMPARE(data, stored);
+}
+
+void tst_qIPEditDelegate::tabMovesBetweenFieldsThenLeaves()
+{
+    qIPEdit* editor = openEditor(0);
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->byteEdit(0)->hasFocus());
+    type("<Tab>");
+    QVERIFY(editor->byteEdit(1)->hasFocus());
+    type("<Tab><Tab><S-Tab>");
+    QVERIFY(editor->byteEdit(2)->hasFocus());
+    QCOMPARE(m_view->currentIndex(), m_model->index(0, 0));
+    QPointer<qIPEdit> first = editor;
+    type("<Tab><Tab>");
+    QCOMPARE(m_view->currentIndex(), m_model->index(0, 1));
+    // The view moves on to edit the next cell, as after a line edit editor.
+    QTRY_VERIFY(!first);
+    auto* next = m_view->findChild<qIPEdit*>();
+    QVERIFY(next);
+    QCOMPARE(QApplication::focusWidget(), next->byteEdit(0));
+}
+
+void tst_qIPEditDelegate::focusLeavingCommits()
+{
+    qIPEdit* editor = openEditor(1);
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->byteEdit(0)->hasFocus());
+    editor->byteEdit(0)->selectAll();
+    type("8.8.4.4");
+    QTest::mouseClick(m_other, Qt::LeftButton);
+    QCOMPARE(m_model->data(m_model->index(0, 1), Qt::EditRole).toUInt(), 0x08080404u);
+}
+
+void tst_qIPEditDelegate::editorFillsTheCell()
+{
+    qIPEdit* editor = openEditor(0);
+    QVERIFY(editor);
+    const QRect cell = m_view->visualRect(m_model->index(0, 0));
+    QCOMPARE(editor->geometry(), cell);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!m_view->findChild<qIPEdit*>());
+
+    // A narrow cell: the editor grows to show three digits per field.
+    m_view->setColumnWidth(0, 30);
+    editor = openEditor(0);
+    QVERIFY(editor);
+    QVERIFY(editor->width() > 30);
+    const QFontMetrics metrics(editor->font());
+    QCOMPARE(editor->byteEdit(0)->width(), metrics.horizontalAdvance(QStringLiteral("000")));
+}
+
+void tst_qIPEditDelegate::displayText()
+{
+    qIPEditDelegate delegate;
+    const QLocale locale;
+    QCOMPARE(delegate.displayText(QVariant::fromValue(quint32(0xC0A80001)), locale),
+             QStringLiteral("192.168.0.1"));
+    QCOMPARE(delegate.displayText(QVariant::fromValue(quint32(0)), locale),
+             QStringLiteral("0.0.0.0"));
+    QCOMPARE(delegate.displayText(QStringLiteral("10.0.0.1"), locale), QStringLiteral("10.0.0.1"));
+}
+
+QTEST_MAIN(tst_qIPEditDelegate)
+#include "tst_qipeditdelegate.moc"
