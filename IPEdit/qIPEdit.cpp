@@ -2,6 +2,7 @@
 #include "qIPEdit.h"
 
 #include "FieldLayout.h"
+#include "qIPEditAccessible.h"
 #include "qIPEdit_p.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 using namespace IPEdit;
 
@@ -43,7 +46,12 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     // One background in the window colour across panel, fields and dots.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    setAccessibleName(tr("IP address"));
+    // The accessible name comes from setAccessibleName, a buddy label, or "IP address".
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(&qIPEditAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
     setAccessibleDescription(tr("IPv4 address in four octets; type digits, \".\" moves on"));
 
     for (int i = 0; i < 4; ++i) {
@@ -238,6 +246,12 @@ void qIPEditPrivate::fireEvent(const TNotifyEvent& handler)
         handler(q);
 }
 
+bool qIPEditPrivate::isPart(const QObject* object) const
+{
+    return fieldIndex(object) >= 0 ||
+           std::find(FDotLabels.begin(), FDotLabels.end(), object) != FDotLabels.end();
+}
+
 int qIPEditPrivate::fieldIndex(const QObject* object) const
 {
     for (int i = 0; i < 4; ++i) {
@@ -330,6 +344,15 @@ void qIPEditPrivate::PartDblClick(QObject*)
 
 bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!d->isPart(watched)) {
+        // A label whose buddy is the panel: its mnemonic enters the panel at field 0.
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (event->type() == QEvent::Shortcut && label && label->buddy() == this) {
+            d->FByteEdits[0]->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        return QFrame::eventFilter(watched, event);
+    }
     qIPByteEdit* field = d->fieldIndex(watched) >= 0 ? static_cast<qIPByteEdit*>(watched) : nullptr;
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -551,6 +574,19 @@ void qIPEdit::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     d->PanelResize(this);
+}
+
+void qIPEdit::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    // QLabel gives a buddy the focus only when the buddy takes focus itself, and the panel
+    // does not (its fields do): watch the labels that name it for their mnemonic.
+    if (QWidget* parent = parentWidget()) {
+        for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() == this)
+                label->installEventFilter(this);
+        }
+    }
 }
 
 void qIPEdit::changeEvent(QEvent* event)

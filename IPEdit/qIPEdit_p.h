@@ -40,6 +40,7 @@ public:
     bool handleFocusOut(qIPByteEdit* field, QFocusEvent* event);
     bool handleMouse(QWidget* part, QMouseEvent* event);
     int fieldIndex(const QObject* object) const;
+    bool isPart(const QObject* object) const;
     int writeText(const QString& text);
     void pasteAddress(const QString& text);
     void noteAdvance(qIPByteEdit* next);

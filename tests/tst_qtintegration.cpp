@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDataWidgetMapper>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -24,6 +25,9 @@ private slots:
     void textIsTheUserProperty();
     void dataWidgetMapperBindsBothWays();
     void accessibleNames();
+    void accessibleTree();
+    void accessibleNameSources();
+    void buddyLabelEntersAtField0();
     void queries_data();
     void queries();
     void clearEmptiesEveryField();
@@ -131,6 +135,65 @@ void tst_QtIntegration::accessibleNames()
         QCOMPARE(field->role(), QAccessible::EditableText);
         QCOMPARE(field->parent()->object(), m_panel);
     }
+}
+
+void tst_QtIntegration::accessibleTree()
+{
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(m_panel);
+    QVERIFY(panel);
+    QCOMPARE(panel->role(), QAccessible::Grouping);
+    // Four octets and no "." between them.
+    QCOMPARE(panel->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* child = panel->child(i);
+        QVERIFY(child);
+        QCOMPARE(child->object(), m_panel->byteEdit(i));
+        QCOMPARE(panel->indexOfChild(child), i);
+    }
+    QCOMPARE(panel->indexOfChild(QAccessible::queryAccessibleInterface(
+                 m_panel->findChild<QLabel*>(QStringLiteral("DotLabel0")))),
+             -1);
+
+    m_panel->setValue(0);
+    m_panel->byteEdit(0)->setFocus();
+    for (const char key : QByteArray("192.168.0.1"))
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(panel->text(QAccessible::Value), QStringLiteral("192.168.0.1"));
+    QCOMPARE(panel->child(1)->text(QAccessible::Value), QStringLiteral("168"));
+}
+
+void tst_QtIntegration::accessibleNameSources()
+{
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(m_panel);
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("IP address"));
+    auto* label = new QLabel(QStringLiteral("&Gateway && router:"), m_window);
+    label->setBuddy(m_panel);
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Gateway & router:"));
+    m_panel->setAccessibleName(QStringLiteral("Router"));
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Router"));
+}
+
+void tst_QtIntegration::buddyLabelEntersAtField0()
+{
+    auto* label = new QLabel(QStringLiteral("&Gateway:"), m_window);
+    label->setBuddy(m_panel);
+    label->show();
+    QStringList entries;
+    m_panel->OnEnter = [&entries, this](QObject*) {
+        entries << (m_panel->byteEdit(0)->hasFocus() ? "field 0" : "elsewhere");
+    };
+    // Shown again, the panel finds the label that names it.
+    m_panel->hide();
+    m_panel->show();
+    m_before->setFocus();
+    QTest::keyClick(m_before, Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), m_panel->byteEdit(0));
+    QCOMPARE(entries, QStringList({"field 0"}));
+    // The label is no part of the panel: its clicks are not the panel's.
+    int clicks = 0;
+    m_panel->OnClick = [&clicks](QObject*) { ++clicks; };
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(clicks, 0);
 }
 
 void tst_QtIntegration::queries_data()
