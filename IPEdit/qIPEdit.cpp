@@ -10,6 +10,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -43,9 +46,9 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     resize(DefaultWidth, DefaultHeight);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    // One background in the window colour across panel, fields and dots.
+    // One background in the window colour across panel, fields and dots; the style paints it
+    // with the frame, as it does for a line edit.
     setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
     // The accessible name comes from setAccessibleName, a buddy label, or "IP address".
     static const bool accessibleFactoryInstalled = [] {
         QAccessible::installFactory(&qIPEditAccessible::create);
@@ -383,6 +386,7 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 
 bool qIPEditPrivate::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
 {
+    q->update(); // the frame shows the focus
     if (focusInside && isTemporaryFocusChange(event->reason())) {
         // Back from another window or a menu: the panel was never left, but the focus may
         // have moved to another field meanwhile, and the one it had is left now.
@@ -416,6 +420,7 @@ bool qIPEditPrivate::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
 
 bool qIPEditPrivate::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
 {
+    q->update();
     if (field == advancedInto)
         advancedInto = nullptr;
     if (field == abandonedField) {
@@ -574,6 +579,22 @@ void qIPEdit::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     d->PanelResize(this);
+}
+
+void qIPEdit::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.lineWidth = frameWidth();
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    for (const qIPByteEdit* field : d->FByteEdits) {
+        if (field->hasFocus())
+            option.state |= QStyle::State_HasFocus;
+    }
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 }
 
 void qIPEdit::showEvent(QShowEvent* event)

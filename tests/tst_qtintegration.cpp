@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 // What Qt code expects of the editor beyond its handlers: signals, the USER property that
@@ -25,6 +27,8 @@ private slots:
     void textIsTheUserProperty();
     void dataWidgetMapperBindsBothWays();
     void accessibleNames();
+    void frameLooksLikeALineEdit_data();
+    void frameLooksLikeALineEdit();
     void accessibleTree();
     void accessibleNameSources();
     void buddyLabelEntersAtField0();
@@ -135,6 +139,90 @@ void tst_QtIntegration::accessibleNames()
         QCOMPARE(field->role(), QAccessible::EditableText);
         QCOMPARE(field->parent()->object(), m_panel);
     }
+}
+
+namespace {
+
+void applyStyle(QWidget* widget, QStyle* style)
+{
+    widget->setStyle(style);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->setStyle(style);
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::Highlight, QColor(38, 79, 120));
+    return dark;
+}
+
+// The pixels of the outer ring of the given width that differ between the two pictures.
+int ringDifferences(const QImage& a, const QImage& b, int ring)
+{
+    int differences = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inRing =
+                x < ring || y < ring || x >= a.width() - ring || y >= a.height() - ring;
+            if (inRing && a.pixel(x, y) != b.pixel(x, y))
+                ++differences;
+        }
+    }
+    return differences;
+}
+
+} // namespace
+
+void tst_QtIntegration::frameLooksLikeALineEdit_data()
+{
+    QTest::addColumn<QString>("styleName");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("focused");
+    for (const char* name : {"Fusion", "Windows"}) {
+        for (const bool dark : {false, true}) {
+            for (const bool focused : {false, true}) {
+                QTest::addRow("%s%s%s", name, dark ? ", dark" : "", focused ? ", focused" : "")
+                    << QString::fromLatin1(name) << dark << focused;
+            }
+        }
+    }
+}
+
+void tst_QtIntegration::frameLooksLikeALineEdit()
+{
+    QFETCH(QString, styleName);
+    QFETCH(bool, dark);
+    QFETCH(bool, focused);
+
+    std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+    QVERIFY(style);
+    applyStyle(m_window, style.get());
+    if (dark)
+        m_window->setPalette(darkPalette());
+    auto* reference = new QLineEdit(m_window);
+    applyStyle(reference, style.get());
+    reference->setGeometry(10, 150, 200, 28);
+    reference->show();
+    m_window->resize(260, 200);
+    m_panel->setGeometry(10, 45, 200, 28);
+    QCOMPARE(m_panel->size(), reference->size());
+
+    if (focused)
+        reference->setFocus();
+    const QImage expected = reference->grab().toImage();
+    if (focused)
+        m_panel->byteEdit(1)->setFocus();
+    else
+        m_after->setFocus();
+    const QImage shown = m_panel->grab().toImage();
+    QCOMPARE(ringDifferences(shown, expected, m_panel->frameWidth()), 0);
+    applyStyle(m_window, nullptr);
 }
 
 void tst_QtIntegration::accessibleTree()
