@@ -55,7 +55,6 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         return true;
     }();
     Q_UNUSED(accessibleFactoryInstalled);
-    setAccessibleDescription(tr("IPv4 address in four octets; type digits, \".\" moves on"));
 
     for (int i = 0; i < 4; ++i) {
         auto* field = new qIPByteEdit(this);
@@ -64,8 +63,6 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         field->setAutoSelect(false);
         field->setTag(i);
         field->setInputLimit(3);
-        field->setAccessibleName(tr("Octet %1 of 4").arg(i + 1));
-        field->setAccessibleDescription(tr("Octet %1 of the IP address, 0 to 255").arg(i + 1));
         field->OnKeyPress = [this](QObject* sender, QChar& key) {
             d->ByteEditKeyPress(sender, key);
         };
@@ -82,6 +79,7 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     }
     d->FDotLabels[3]->setText(QString());
     d->FDotLabels[3]->hide();
+    d->retranslate();
 
     // The focus can move on within an inactive window, where no field sees its focus-out; the
     // field is left all the same once the window shows where the focus went.
@@ -180,6 +178,17 @@ void qIPEdit::setEnabled(bool enabled)
     for (int i = 0; i < 4; ++i) {
         d->FByteEdits[i]->setEnabled(enabled);
         d->FDotLabels[i]->setEnabled(enabled);
+    }
+}
+
+void qIPEditPrivate::retranslate()
+{
+    q->setAccessibleDescription(
+        qIPEdit::tr("IPv4 address in four octets; type digits, \".\" moves on"));
+    for (int i = 0; i < 4; ++i) {
+        FByteEdits[size_t(i)]->setAccessibleName(qIPEdit::tr("Octet %1 of 4").arg(i + 1));
+        FByteEdits[size_t(i)]->setAccessibleDescription(
+            qIPEdit::tr("Octet %1 of the IP address, 0 to 255").arg(i + 1));
     }
 }
 
@@ -618,6 +627,8 @@ void qIPEdit::changeEvent(QEvent* event)
         d->FEnabledState = isEnabled();
         d->syncPartsEnabled();
     }
+    if (event->type() == QEvent::LanguageChange)
+        d->retranslate();
     if (event->type() == QEvent::FontChange) {
         // The dots size themselves to their caption, as they did at construction.
         for (QLabel* dot : d->FDotLabels)

@@ -47,6 +47,7 @@ public:
     void saveSelection(qIPByteEdit* field);
     void restoreSelection(qIPByteEdit* field);
     void syncPartsEnabled();
+    void retranslate();
 
     // A selection a field had when the focus moved on to another field of the panel.
     struct SavedSelection

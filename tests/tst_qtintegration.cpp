@@ -27,6 +27,7 @@ private slots:
     void textIsTheUserProperty();
     void dataWidgetMapperBindsBothWays();
     void accessibleNames();
+    void koreanTranslation();
     void frameLooksLikeALineEdit_data();
     void frameLooksLikeALineEdit();
     void accessibleTree();
@@ -56,6 +57,7 @@ void tst_QtIntegration::init()
 
 void tst_QtIntegration::cleanup()
 {
+    IPEdit::installTranslator(QLocale::c()); // a failed row must not leave Korean behind
     delete m_window;
     m_window = nullptr;
 }
@@ -223,6 +225,21 @@ void tst_QtIntegration::frameLooksLikeALineEdit()
     const QImage shown = m_panel->grab().toImage();
     QCOMPARE(ringDifferences(shown, expected, m_panel->frameWidth()), 0);
     applyStyle(m_window, nullptr);
+}
+
+void tst_QtIntegration::koreanTranslation()
+{
+    QVERIFY(IPEdit::installTranslator(QLocale(QLocale::Korean, QLocale::SouthKorea)));
+    qIPEdit korean(m_window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&korean)->text(QAccessible::Name),
+             QStringLiteral("IP 주소"));
+    QCOMPARE(korean.byteEdit(1)->accessibleName(), QStringLiteral("옥텟 2/4"));
+    // An editor that already exists follows the language change that Qt posts.
+    QTRY_COMPARE(m_panel->byteEdit(0)->accessibleName(), QStringLiteral("옥텟 1/4"));
+
+    // English needs no translation: nothing is installed, and the texts come back.
+    QVERIFY(!IPEdit::installTranslator(QLocale(QLocale::English)));
+    QTRY_COMPARE(m_panel->byteEdit(0)->accessibleName(), QStringLiteral("Octet 1 of 4"));
 }
 
 void tst_QtIntegration::accessibleTree()

@@ -1,0 +1,32 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-License-Identifier: MIT -->
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>qIPEdit</name>
+    <message>
+        <source>IP address</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>IPv4 address in four octets; type digits, &quot;.&quot; moves on</source>
+        <translation>네 개의 옥텟으로 된 IPv4 주소입니다. 숫자를 입력하고 &quot;.&quot;을 누르면 다음 칸으로 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>Octet %1 of 4</source>
+        <translation>옥텟 %1/4</translation>
+    </message>
+    <message>
+        <source>Octet %1 of the IP address, 0 to 255</source>
+        <translation>IP 주소의 %1번째 옥텟, 0부터 255까지</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>주소 복사</translation>
+    </message>
+    <message>
+        <source>Paste Address</source>
+        <translation>주소 붙여넣기</translation>
+    </message>
+</context>
+</TS>
