@@ -378,6 +378,8 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (watched != d->advancedInto || static_cast<QKeyEvent*>(event)->text() != u".")
             d->advancedInto = nullptr;
+        d->keyFromField = event;
+        d->keyFromFieldTime = static_cast<QKeyEvent*>(event)->timestamp();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -553,6 +555,29 @@ bool qIPEdit::focusNextPrevChild(bool next)
         return true;
     }
     return QFrame::focusNextPrevChild(next);
+}
+
+void qIPEdit::keyPressEvent(QKeyEvent* event)
+{
+    // A key a field ignored (Enter, Escape) comes back here: it goes on to the parent.
+    const bool fromField = event == d->keyFromField && event->timestamp() == d->keyFromFieldTime;
+    d->keyFromField = nullptr;
+    qIPByteEdit* target =
+        d->focusInside && d->lastFocusedField ? d->lastFocusedField : d->FByteEdits[0];
+    if (fromField || d->forwardingKey || !target->isEnabled()) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (!target->hasFocus())
+        target->setFocus(Qt::OtherFocusReason);
+    QWidget* receiver =
+        d->fieldIndex(QApplication::focusWidget()) >= 0 ? QApplication::focusWidget() : target;
+    QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(),
+                        event->isAutoRepeat(), ushort(event->count()));
+    d->forwardingKey = true;
+    QCoreApplication::sendEvent(receiver, &forwarded);
+    d->forwardingKey = false;
+    event->setAccepted(forwarded.isAccepted());
 }
 
 void qIPEdit::mousePressEvent(QMouseEvent* event)

@@ -108,6 +108,9 @@ protected:
     // Tab and Shift+Tab between the fields stay in the panel, also where a parent such as an
     // item view would take them for itself.
     bool focusNextPrevChild(bool next) override;
+    // Keys sent to the panel itself (QTest::keyClicks on the editor) go to the field that has
+    // the focus, or to field 0.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Drawn as the style draws a line edit, with its focus look while a field has the focus.

@@ -75,6 +75,10 @@ public:
     quint32 reportedValue = 0;
     int layoutRuns = 0;
     bool offeringTab = false;
+    bool forwardingKey = false;
+    // The last key event a field was sent: if the field ignores it, it reaches the panel next.
+    const QEvent* keyFromField = nullptr;
+    quint64 keyFromFieldTime = 0;
     QMetaObject::Connection focusChangedConnection;
 };
 

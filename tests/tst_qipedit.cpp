@@ -91,6 +91,7 @@ private slots:
     void destructionOrder();
     void keys_data();
     void keys();
+    void keysSentToThePanelGoToTheField();
     void filterDiscardsOtherCharacters_data();
     void filterDiscardsOtherCharacters();
     void advanceRaisesChangeBeforeMoving();
@@ -467,6 +468,23 @@ void tst_qIPEdit::keys()
     QCOMPARE(field(endField)->cursorPosition(), endCursor);
     QCOMPARE(field(endField)->selectedText(), endSelection);
     QCOMPARE(m_panel->text(), endText);
+}
+
+void tst_qIPEdit::keysSentToThePanelGoToTheField()
+{
+    // As QTest::keyClicks(editor, ...) does: every key to the panel, none to a field.
+    setFields({"", "", "", ""});
+    recordEvents();
+    QTest::keyClicks(m_panel, QStringLiteral("10.0.0.1"));
+    QCOMPARE(m_panel->text(), QStringLiteral("10.0.0.1"));
+    QCOMPARE(focusedField(), 3);
+    QCOMPARE(m_log.first(), QStringLiteral("enter in 0"));
+
+    // A key a field ignores is handled once and goes on to the parent.
+    QSignalSpy returns(field(3), &QLineEdit::returnPressed);
+    QTest::keyClick(field(3), Qt::Key_Return);
+    QTest::keyClick(m_panel, Qt::Key_Return);
+    QCOMPARE(returns.size(), 2);
 }
 
 void tst_qIPEdit::filterDiscardsOtherCharacters_data()

@@ -1,0 +1,128 @@
+# SPDX-License-Identifier: MIT
+"""The PyQt6 module IPEdit as Python users drive it: pytest-qt's qtbot, offscreen."""
+import pytest
+from PyQt6.QtCore import Qt
+
+import IPEdit
+from IPEdit import (NormalizeOctet, OctetsToText, OctetsToValue, TextToOctets, ValueToOctets,
+                    qIPByteEdit, qIPEdit, qIPEditDelegate)
+
+
+@pytest.fixture
+def editor(qtbot):
+    widget = qIPEdit()
+    qtbot.addWidget(widget)
+    widget.Loaded()
+    widget.show()
+    qtbot.waitExposed(widget)
+    return widget
+
+
+def test_text_and_value(editor):
+    assert editor.text() == "0.0.0.0"
+    assert editor.value() == 0
+    editor.setText("192.168.0.1")
+    assert editor.value() == 0xC0A80001
+    editor.setValue(0x0A000001)
+    assert editor.text() == "10.0.0.1"
+    editor.setValue(0)
+    assert editor.text() == "..."
+    assert editor.isBlank()
+    assert editor.property("Text") == "..."
+
+
+def test_fields_and_sizes(editor):
+    fields = [editor.byteEdit(i) for i in range(4)]
+    assert all(isinstance(field, qIPByteEdit) for field in fields)
+    assert editor.byteEdit(4) is None
+    assert fields[0].tag() == 0 and fields[3].tag() == 3
+    assert fields[1].fieldAlignment() == qIPByteEdit.TAlignment.taCenter
+    assert editor.sizeHint().width() >= qIPEdit.DefaultWidth
+
+
+def test_typing_an_address_with_dots(editor, qtbot):
+    editor.setValue(0)
+    editor.activateWindow()
+    qtbot.waitActive(editor)
+    editor.byteEdit(0).setFocus()
+    qtbot.keyClicks(editor, "192.168.0.1")
+    assert editor.text() == "192.168.0.1"
+    assert editor.hasAcceptableInput()
+    assert editor.byteEdit(3).hasFocus()
+
+
+def test_signals(editor, qtbot):
+    with qtbot.waitSignal(editor.textChanged) as changed:
+        editor.setText("10.0.0.300")
+    assert changed.args == ["10.0.0.0"]
+    assert editor.text() == "10.0.0.44"
+    # Field 3 is written first, so the first value reported is 10.0.0.4.
+    values = []
+    editor.valueChanged.connect(values.append)
+    with qtbot.waitSignal(editor.valueChanged) as first:
+        editor.setValue(0x01020304)
+    assert first.args == [0x0A000004]
+    assert values == [0x0A000004, 0x0A000304, 0x0A020304, 0x01020304]
+
+
+def test_clear(editor, qtbot):
+    editor.setText("1.2.3.4")
+    with qtbot.waitSignals([editor.textChanged] * 4):
+        editor.clear()
+    assert editor.isBlank()
+
+
+def test_delegate_displays_numbers_dotted():
+    from PyQt6.QtCore import QLocale
+    delegate = qIPEditDelegate()
+    assert delegate.displayText(0xC0A80001, QLocale()) == "192.168.0.1"
+
+
+@pytest.mark.parametrize("text, expected", [
+    ("300", "44"), ("$FF", "255"), ("0x100", "0"), ("-257", "-1"), (" 12", "12"),
+    ("12 ", ""), ("a", ""), ("", ""), ("가", ""), ("2147483648", ""),
+])
+def test_normalize_octet(text, expected):
+    assert NormalizeOctet(text) == expected
+
+
+@pytest.mark.parametrize("text, expected", [
+    (" 010.0.0.300 ", ["10", "0", "0", "44"]),
+    ("1.2.3.4.5.6", ["1", "2", "3", "4"]),
+    ("1.2", ["1", "2"]),
+    ("", [""]),
+    ("가.나", ["", ""]),
+    ("\t1 . 2\n", ["", "2"]),
+])
+def test_text_to_octets(text, expected):
+    assert TextToOctets(text) == expected
+
+
+def test_octets_and_values():
+    assert OctetsToText(["192", "168", "", "가"]) == "192.168..가"
+    assert OctetsToValue(["1", "2", "3", "300"]) == 0x0102032C
+    assert OctetsToValue(["a", "", " 7", "7 "]) == 0x00000700
+    assert ValueToOctets(0) == ["", "", "", ""]
+    assert ValueToOctets(0xFFFFFFFF) == ["255"] * 4
+    for value in (1, 256, 0xC0A80001, 0xFFFFFFFF):
+        assert OctetsToValue(ValueToOctets(value)) == value
+
+
+@pytest.mark.parametrize("call", [
+    lambda: OctetsToText(["1", "2"]),
+    lambda: OctetsToValue(["1", "2", "3", "4", "5"]),
+])
+def test_wrong_number_of_octets_is_a_value_error(call):
+    with pytest.raises(ValueError):
+        call()
+
+
+@pytest.mark.parametrize("value", [-1, 2 ** 32])
+def test_value_beyond_32_bits_is_an_overflow_error(value):
+    with pytest.raises(OverflowError):
+        ValueToOctets(value)
+
+
+def test_handlers_are_not_bound_signals_are():
+    assert "signals" in IPEdit.__doc__
+    assert not hasattr(qIPEdit, "OnChange")
