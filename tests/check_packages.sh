@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Lists what each Debian package holds and checks its name, dependencies and files; then
+# unpacks them all into a scratch root and uses the library and the Python module from there.
+#   check_packages.sh DIRECTORY_WITH_THE_DEBS
+set -euo pipefail
+dir=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+check() {
+    local package=$1 depends=$2
+    shift 2
+    local deb
+    deb=$(ls "$dir"/"${package}"_*.deb)
+    local info contents
+    info=$(dpkg-deb --info "$deb")
+    contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+    echo "== $package"
+    grep -E '^ (Package|Version|Depends|Section):' <<<"$info"
+    grep -v '/$' <<<"$contents" | sed 's/^/   /'
+    grep -q -- "$depends" <<<"$(dpkg-deb --field "$deb" Depends)" ||
+        { echo "$package does not depend on $depends" >&2; exit 1; }
+    for file in "$@"; do
+        grep -q -- "$file" <<<"$contents" || { echo "$package does not hold $file" >&2; exit 1; }
+    done
+    dpkg-deb -x "$deb" "$root"
+}
+
+check libipedit1 libqt6widgets6 libIPEdit.so.1 share/IPEdit/translations/ipedit_ko.qm
+check libipedit-dev qt6-base-dev include/IPEdit/qIPEdit.h cmake/IPEdit/IPEditConfig.cmake \
+    libIPEdit.so
+check ipedit-designer-plugin libipedit1 plugins/designer/libIPEditDesignerPlugin.so
+check python3-ipedit python3-pyqt6 python3/dist-packages/IPEdit.cpython
+
+# Nothing a package holds may be private.
+if find "$root" -name FieldLayout.h -o -name qIPEdit_p.h | grep -q .; then
+    echo "a package holds an internal header" >&2
+    exit 1
+fi
+
+libdir=$(dirname "$(find "$root" -name 'libIPEdit.so.1' | head -1)")
+env -u LD_LIBRARY_PATH LD_LIBRARY_PATH="$libdir" PYTHONPATH="$root/usr/lib/python3/dist-packages" \
+    QT_QPA_PLATFORM=offscreen /usr/bin/python3 -c "
+from PyQt6.QtWidgets import QApplication
+app = QApplication([])
+from IPEdit import qIPEdit
+editor = qIPEdit()
+editor.setText('192.168.0.1')
+assert editor.value() == 0xC0A80001
+print('the unpacked python3-ipedit works')"
