@@ -2,6 +2,7 @@
 #include <IPEdit/qIPEdit.h>
 
 #include "EditorWindow.h"
+#include "TypeKeys.h"
 
 #include <IPEdit/FieldLayout.h>
 
@@ -153,7 +154,6 @@ private:
     void setFields(const QStringList& texts);
     QStringList fieldTexts() const;
     void focusField(int index);
-    void press(const QString& keys);
     void pasteInto(QWidget* target, Paste way, const QString& text);
     QAction* openContextMenu(QWidget* target, const QString& actionText);
     void recordEvents();
@@ -217,38 +217,6 @@ void tst_qIPEdit::focusField(int index)
     field(0)->setFocus();
     field(index)->setFocus();
     QCOMPARE(focusedField(), index);
-}
-
-// Types to whatever has the focus, one key at a time, letting queued events run in between.
-// Tokens in angle brackets name keys: <BS> <Left> <Right> <Home> <End> <S-Home> <S-End>.
-void tst_qIPEdit::press(const QString& keys)
-{
-    static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named = {
-        {"BS", {Qt::Key_Backspace, Qt::NoModifier}},
-        {"Left", {Qt::Key_Left, Qt::NoModifier}},
-        {"Right", {Qt::Key_Right, Qt::NoModifier}},
-        {"Home", {Qt::Key_Home, Qt::NoModifier}},
-        {"End", {Qt::Key_End, Qt::NoModifier}},
-        {"S-Home", {Qt::Key_Home, Qt::ShiftModifier}},
-        {"S-End", {Qt::Key_End, Qt::ShiftModifier}},
-        {"C-Left", {Qt::Key_Left, Qt::ControlModifier}},
-        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
-        {"S-Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
-    };
-    for (int i = 0; i < keys.size(); ++i) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        if (keys[i] == '<') {
-            const int end = keys.indexOf('>', i);
-            const auto key = named.value(keys.mid(i + 1, end - i - 1));
-            QVERIFY2(key.first != 0, qPrintable(keys.mid(i)));
-            QTest::keyClick(target, key.first, key.second);
-            i = end;
-        } else {
-            QTest::keyClick(target, keys[i].toLatin1());
-        }
-        QCoreApplication::processEvents();
-    }
 }
 
 void tst_qIPEdit::recordEvents()
@@ -463,7 +431,7 @@ void tst_qIPEdit::keys()
     else
         field(startField)->setCursorPosition(startCursor);
 
-    press(keys);
+    typeKeys(keys);
     QCOMPARE(focusedField(), endField);
     QCOMPARE(field(endField)->cursorPosition(), endCursor);
     QCOMPARE(field(endField)->selectedText(), endSelection);
@@ -520,7 +488,7 @@ void tst_qIPEdit::advanceRaisesChangeBeforeMoving()
     m_panel->OnChange = [this](QObject*) {
         m_log << m_panel->text() + " in " + QString::number(focusedField());
     };
-    press("168");
+    typeKeys("168");
     QCOMPARE(m_log, QStringList({"0.1.0.0 in 1", "0.16.0.0 in 1", "0.168.0.0 in 1"}));
     QCOMPARE(focusedField(), 2);
 }
@@ -648,7 +616,7 @@ void tst_qIPEdit::exitReduction()
     focusField(1);
     field(1)->setText(text);
     recordEvents();
-    press(".");
+    typeKeys(".");
     QCOMPARE(focusedField(), 2);
     QCOMPARE(field(1)->text(), reduced);
     QCOMPARE(m_log, changes ? QStringList{"change " + m_panel->text()} : QStringList());
@@ -807,7 +775,7 @@ void tst_qIPEdit::windowSwitchIsNotLeaving()
     QCOMPARE(m_log, QStringList());
 
     // Moves inside the panel are still moves, not new entries.
-    press(".");
+    typeKeys(".");
     QCOMPARE(focusedField(), 3);
     QCOMPARE(m_log, QStringList({"change 0.0.44.0"}));
     QTest::keyClick(field(3), Qt::Key_Tab);
@@ -867,7 +835,7 @@ void tst_qIPEdit::focusMovedInAnInactiveWindow()
     setFields({"99", "", "", ""});
     focusField(0);
     field(0)->setCursorPosition(1);
-    press("9");
+    typeKeys("9");
     QCOMPARE(field(0)->text(), QStringLiteral("999"));
     recordEvents();
     QVERIFY(switchAway());
@@ -894,7 +862,7 @@ void tst_qIPEdit::focusMovedInAnInactiveWindow()
     setFields({"99", "", "", ""});
     focusField(0);
     field(0)->setCursorPosition(1);
-    press("9");
+    typeKeys("9");
     m_log.clear();
     QVERIFY(switchAway());
     field(2)->setFocus();
@@ -934,9 +902,9 @@ void tst_qIPEdit::selectionSurvivesMovesInside()
         field(1)->setSelection(3, -2);
     else
         field(1)->setSelection(1, 2);
-    press(away);
+    typeKeys(away);
     QVERIFY(focusedField() != 1);
-    press(back);
+    typeKeys(back);
     QCOMPARE(focusedField(), 1);
     QCOMPARE(field(1)->selectedText(), QStringLiteral("68"));
     QCOMPARE(field(1)->cursorPosition(), caretAtStart ? 1 : 3);
@@ -947,18 +915,18 @@ void tst_qIPEdit::selectionIsDroppedOnChangeOrLeaving()
     setFields({"", "168", "", "40"});
     focusField(1);
     field(1)->setSelection(1, 2);
-    press("<Tab>");
+    typeKeys("<Tab>");
     field(1)->setText(QStringLiteral("169"));
-    press("<S-Tab>");
+    typeKeys("<S-Tab>");
     QCOMPARE(focusedField(), 1);
     QCOMPARE(field(1)->selectedText(), QString());
 
     // Leaving the panel deselects, as a line edit does; coming back finds no selection.
     field(1)->setSelection(1, 2);
-    press("<Tab>");
+    typeKeys("<Tab>");
     m_before->setFocus();
     QTest::keyClick(m_before, Qt::Key_Tab);
-    press("<Tab>");
+    typeKeys("<Tab>");
     QCOMPARE(focusedField(), 1);
     QCOMPARE(field(1)->selectedText(), QString());
 }
@@ -1073,12 +1041,12 @@ void tst_qIPEdit::skipClick()
 {
     focusField(0);
     recordEvents();
-    press(".");
-    press("."); // armed twice is still armed once
+    typeKeys(".");
+    typeKeys("."); // armed twice is still armed once
     QLabel* dot = m_panel->findChild<QLabel*>("DotLabel1");
     QTest::mouseClick(dot, Qt::LeftButton);
     QCOMPARE(m_log, QStringList({"click"})); // a dot's click neither tests nor clears it
-    press("1");
+    typeKeys("1");
     m_log.clear();
     QTest::mouseClick(field(0), Qt::LeftButton);
     QCOMPARE(m_log, QStringList()); // swallowed
@@ -1087,7 +1055,7 @@ void tst_qIPEdit::skipClick()
 
     // The dot in field 3 leaves the flag as it is.
     focusField(3);
-    press(".");
+    typeKeys(".");
     QTest::mouseClick(field(3), Qt::LeftButton);
     QCOMPARE(m_log, QStringList({"click", "click"}));
 }
@@ -1176,7 +1144,7 @@ void tst_qIPEdit::disablingLeavesTheField()
     setFields({"23", "1", "1", "1"});
     focusField(0);
     field(0)->setCursorPosition(0);
-    press("0");
+    typeKeys("0");
     QCOMPARE(field(0)->text(), QStringLiteral("023"));
     recordEvents();
     if (throughQWidget)
@@ -1232,9 +1200,9 @@ void tst_qIPEdit::valueChangedFollowsTextChanged()
     emitted.clear();
     focusField(3);
     field(3)->setCursorPosition(0);
-    press("0");
+    typeKeys("0");
     QCOMPARE(emitted, QStringList({"text 1.2.3.04"}));
-    press("<Tab>");
+    typeKeys("<Tab>");
     QCOMPARE(emitted, QStringList({"text 1.2.3.04", "text 1.2.3.4"}));
     QCOMPARE(m_panel->property("Value").toUInt(), 0x01020304u);
 }
@@ -1580,7 +1548,7 @@ void tst_qIPEdit::dotConfirmsOnlyRightAfterAdvance()
 
     setFields({"", "", "", ""});
     focusField(0);
-    press("192");
+    typeKeys("192");
     QCOMPARE(focusedField(), 1);
     if (between == "click") {
         QTest::mouseClick(field(1), Qt::LeftButton);
@@ -1594,12 +1562,12 @@ void tst_qIPEdit::dotConfirmsOnlyRightAfterAdvance()
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     } else if (between.startsWith('1') || between.startsWith('<')) {
-        press(between);
+        typeKeys(between);
     } else {
         QVERIFY2(between.isEmpty(), qPrintable(between));
     }
     QCOMPARE(focusedField(), 1);
-    press(".");
+    typeKeys(".");
     QCOMPARE(focusedField(), endField);
 
     // The confirming dot arms the click swallow like any dot in fields 0 to 2.

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "TypeKeys.h"
+
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+
 #include <QVBoxLayout>
 
 // The delegate in a table, edited with key events as a user would.
@@ -27,7 +30,6 @@ private slots:
 
 private:
     qIPEdit* openEditor(int column);
-    void type(const QString& keys);
 
     QWidget* m_window = nullptr;
     QTableView* m_view = nullptr;
@@ -75,31 +77,6 @@ qIPEdit* tst_qIPEditDelegate::openEditor(int column)
     return m_view->findChild<qIPEdit*>();
 }
 
-// Keys go where the focus is; <Enter>, <Esc>, <Tab> and <S-Tab> name keys.
-void tst_qIPEditDelegate::type(const QString& keys)
-{
-    static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named = {
-        {"Enter", {Qt::Key_Return, Qt::NoModifier}},
-        {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
-        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
-        {"S-Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
-    };
-    for (int i = 0; i < keys.size(); ++i) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        if (keys[i] == '<') {
-            const int end = keys.indexOf('>', i);
-            const auto key = named.value(keys.mid(i + 1, end - i - 1));
-            QVERIFY2(key.first != 0, qPrintable(keys.mid(i)));
-            QTest::keyClick(target, key.first, key.second);
-            i = end;
-        } else {
-            QTest::keyClick(target, keys[i].toLatin1());
-        }
-        QCoreApplication::processEvents();
-    }
-}
-
 void tst_qIPEditDelegate::editing_data()
 {
     QTest::addColumn<int>("column");
@@ -131,7 +108,7 @@ void tst_qIPEditDelegate::editing()
     QTRY_VERIFY(editor->byteEdit(0)->hasFocus());
     // Select the first field's text, so that typing replaces the address.
     editor->byteEdit(0)->selectAll();
-    type(keys);
+    typeKeys(keys);
     QTRY_VERIFY(!editor || !editor->isVisible());
     const QVariant data = m_model->data(m_model->index(0, column), Qt::EditRole);
     QCOMPARE(data.typeId(), stored.typeId());
@@ -143,13 +120,13 @@ void tst_qIPEditDelegate::tabMovesBetweenFieldsThenLeaves()
     qIPEdit* editor = openEditor(0);
     QVERIFY(editor);
     QTRY_VERIFY(editor->byteEdit(0)->hasFocus());
-    type("<Tab>");
+    typeKeys("<Tab>");
     QVERIFY(editor->byteEdit(1)->hasFocus());
-    type("<Tab><Tab><S-Tab>");
+    typeKeys("<Tab><Tab><S-Tab>");
     QVERIFY(editor->byteEdit(2)->hasFocus());
     QCOMPARE(m_view->currentIndex(), m_model->index(0, 0));
     QPointer<qIPEdit> first = editor;
-    type("<Tab><Tab>");
+    typeKeys("<Tab><Tab>");
     QCOMPARE(m_view->currentIndex(), m_model->index(0, 1));
     // The view moves on to edit the next cell, as after a line edit editor.
     QTRY_VERIFY(!first);
@@ -164,7 +141,7 @@ void tst_qIPEditDelegate::focusLeavingCommits()
     QVERIFY(editor);
     QTRY_VERIFY(editor->byteEdit(0)->hasFocus());
     editor->byteEdit(0)->selectAll();
-    type("8.8.4.4");
+    typeKeys("8.8.4.4");
     QTest::mouseClick(m_other, Qt::LeftButton);
     QCOMPARE(m_model->data(m_model->index(0, 1), Qt::EditRole).toUInt(), 0x08080404u);
 }

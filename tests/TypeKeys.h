@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#ifndef IPEDIT_TESTS_TYPEKEYS_H
+#define IPEDIT_TESTS_TYPEKEYS_H
+
+#include <QApplication>
+#include <QHash>
+#include <QTest>
+
+// Types to whatever has the focus, one key at a time, letting queued events run in between, as
+// a user's keystrokes arrive. Tokens in angle brackets name keys: <BS> <Left> <Right> <Home>
+// <End> <S-Home> <S-End> <C-Left> <Tab> <S-Tab> <Enter> <Esc>.
+inline void typeKeys(const QString& keys)
+{
+    static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"BS", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},
+        {"Home", {Qt::Key_Home, Qt::NoModifier}},
+        {"End", {Qt::Key_End, Qt::NoModifier}},
+        {"S-Home", {Qt::Key_Home, Qt::ShiftModifier}},
+        {"S-End", {Qt::Key_End, Qt::ShiftModifier}},
+        {"C-Left", {Qt::Key_Left, Qt::ControlModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"S-Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+        {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+    };
+    for (int i = 0; i < keys.size(); ++i) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        if (keys[i] == '<') {
+            const int end = keys.indexOf('>', i);
+            const auto key = named.value(keys.mid(i + 1, end - i - 1));
+            QVERIFY2(key.first != 0, qPrintable(keys.mid(i)));
+            QTest::keyClick(target, key.first, key.second);
+            i = end;
+        } else {
+            QTest::keyClick(target, keys[i].toLatin1());
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+#endif
