@@ -19,6 +19,8 @@ public:
     explicit qIPByteEditPrivate(qIPByteEdit* field) : q(field) {}
 
     qIPEdit* panel() const { return qobject_cast<qIPEdit*>(q->parentWidget()); }
+    // The field of the same panel that has the focus; nullptr outside a panel or elsewhere.
+    qIPByteEdit* focusedSibling() const;
     int selectionStartOrCursor() const;
     void textWasChanged();
     void navigate(int key);
@@ -163,6 +165,12 @@ void qIPByteEdit::setAutoSelect(bool autoSelect)
     d->autoSelect = autoSelect;
 }
 
+qIPByteEdit* qIPByteEditPrivate::focusedSibling() const
+{
+    auto* focused = qobject_cast<qIPByteEdit*>(QApplication::focusWidget());
+    return focused && panel() && focused->parentWidget() == q->parentWidget() ? focused : nullptr;
+}
+
 int qIPByteEditPrivate::selectionStartOrCursor() const
 {
     return q->hasSelectedText() ? q->selectionStart() : q->cursorPosition();
@@ -239,7 +247,7 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    const qIPEdit* panel = qobject_cast<const qIPEdit*>(parentWidget());
+    const qIPEdit* panel = d->panel();
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         d->receiveText(QGuiApplication::clipboard()->text());
         event->accept();
@@ -262,10 +270,8 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
         // Each character goes, as if typed on its own, to the field that has the focus by then:
         // a "." among them moves on, and the characters after it belong to the next field.
         for (const QChar c : typed) {
-            QWidget* target = this;
-            auto* focused = qobject_cast<qIPByteEdit*>(QApplication::focusWidget());
-            if (focused && focused->parentWidget() == parentWidget())
-                target = focused;
+            qIPByteEdit* focused = d->focusedSibling();
+            QWidget* target = focused ? focused : this;
             QKeyEvent single(event->type(), Qt::Key_unknown, event->modifiers(), QString(c),
                              event->isAutoRepeat());
             QCoreApplication::sendEvent(target, &single);
@@ -331,9 +337,8 @@ void qIPByteEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     // A right click from outside the panel moves the focus to field 0; the menu must act on
     // the field that has the focus, which the exit reduction covers.
-    auto* focused = qobject_cast<qIPByteEdit*>(QApplication::focusWidget());
-    if (focused && focused != this && focused->parentWidget() == parentWidget() &&
-        qobject_cast<qIPEdit*>(parentWidget())) {
+    qIPByteEdit* focused = d->focusedSibling();
+    if (focused && focused != this) {
         QContextMenuEvent forwarded(event->reason(), focused->mapFromGlobal(event->globalPos()),
                                     event->globalPos(), event->modifiers());
         QCoreApplication::sendEvent(focused, &forwarded);
@@ -350,7 +355,7 @@ void qIPByteEdit::contextMenuEvent(QContextMenuEvent* event)
                     [this] { d->receiveText(QGuiApplication::clipboard()->text()); });
         }
     }
-    if (auto* panel = qobject_cast<qIPEdit*>(parentWidget())) {
+    if (qIPEdit* panel = d->panel()) {
         menu->addSeparator();
         QAction* copyAddress = menu->addAction(qIPEdit::tr("Copy Address"));
         copyAddress->setObjectName(QStringLiteral("copy-address"));
@@ -389,7 +394,7 @@ void qIPByteEdit::dropEvent(QDropEvent* event)
         return;
     }
     const QString text = data->text();
-    if (auto* panel = qobject_cast<qIPEdit*>(parentWidget()); panel && text.contains(u'.')) {
+    if (qIPEdit* panel = d->panel(); panel && text.contains(u'.')) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
         qIPEditPrivate::get(panel)->pasteAddress(text);
@@ -410,7 +415,7 @@ void qIPByteEdit::dropEvent(QDropEvent* event)
     }
     // Nobody is editing a field that a drop reached without the focus: reduce it at once, as
     // if it had been left.
-    if (auto* panel = qobject_cast<qIPEdit*>(parentWidget()); panel && !hasFocus())
+    if (qIPEdit* panel = d->panel(); panel && !hasFocus())
         qIPEditPrivate::get(panel)->ByteEditExit(this);
 }
 

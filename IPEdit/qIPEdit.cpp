@@ -34,6 +34,17 @@ void assignText(qIPByteEdit* field, const QString& text)
         field->setText(text);
 }
 
+// The octet a field is reduced to when it is left; none for a blank text or one that is no
+// number, which stay as they are (NormalizeOctet would empty them).
+std::optional<int32_t> exitReduction(const QString& fieldText)
+{
+    const std::string text = fieldText.toStdString();
+    if (TrimControls(text).empty())
+        return std::nullopt;
+    const std::optional<int32_t> number = ParseInteger(text);
+    return number ? std::optional<int32_t>(ReduceToOctet(*number)) : std::nullopt;
+}
+
 // Room for the caret and the edit's own margins beside three digits.
 constexpr int kFieldPadding = 5;
 
@@ -85,11 +96,9 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     // field is left all the same once the window shows where the focus went.
     d->focusChangedConnection =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (!d->focusInside || !now || d->fieldIndex(now) >= 0 || now->window() != window() ||
-                !d->lastFocusedField)
-                return;
-            QFocusEvent missedFocusOut(QEvent::FocusOut, Qt::OtherFocusReason);
-            QCoreApplication::sendEvent(d->lastFocusedField, &missedFocusOut);
+            if (d->focusInside && now && d->fieldIndex(now) < 0 && now->window() == window() &&
+                d->lastFocusedField)
+                d->leaveMissedField(d->lastFocusedField);
         });
 }
 
@@ -148,6 +157,14 @@ void qIPEditPrivate::pasteAddress(const QString& text)
     last->setCursorPosition(int(last->text().size()));
 }
 
+// The focus moved away while the window was inactive, so the field saw no focus-out of its
+// own: it gets one now, and with it the exit reduction (and OnExit if the panel was left).
+void qIPEditPrivate::leaveMissedField(qIPByteEdit* field)
+{
+    QFocusEvent missedFocusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(field, &missedFocusOut);
+}
+
 void qIPEditPrivate::noteAdvance(qIPByteEdit* next)
 {
     if (next->hasFocus())
@@ -175,10 +192,7 @@ void qIPEdit::setEnabled(bool enabled)
 {
     QFrame::setEnabled(enabled);
     d->FEnabledState = enabled;
-    for (int i = 0; i < 4; ++i) {
-        d->FByteEdits[i]->setEnabled(enabled);
-        d->FDotLabels[i]->setEnabled(enabled);
-    }
+    d->setPartsEnabled(enabled);
 }
 
 void qIPEditPrivate::retranslate()
@@ -192,11 +206,11 @@ void qIPEditPrivate::retranslate()
     }
 }
 
-void qIPEditPrivate::syncPartsEnabled()
+void qIPEditPrivate::setPartsEnabled(bool enabled)
 {
     for (int i = 0; i < 4; ++i) {
-        FByteEdits[i]->setEnabled(q->isEnabled());
-        FDotLabels[i]->setEnabled(q->isEnabled());
+        FByteEdits[i]->setEnabled(enabled);
+        FDotLabels[i]->setEnabled(enabled);
     }
 }
 
@@ -216,11 +230,9 @@ bool qIPEdit::isBlank() const
 
 bool qIPEdit::hasAcceptableInput() const
 {
-    for (const std::string& text : d->fieldTexts()) {
-        if (TrimControls(text).empty())
-            return false;
-        const std::optional<int32_t> number = ParseInteger(text);
-        if (!number || ReduceToOctet(*number) < 0)
+    for (const qIPByteEdit* field : d->FByteEdits) {
+        const std::optional<int32_t> octet = exitReduction(field->text());
+        if (!octet || *octet < 0)
             return false;
     }
     return true;
@@ -311,14 +323,8 @@ void qIPEditPrivate::ByteEditExit(QObject* Sender)
     auto* field = qobject_cast<qIPByteEdit*>(Sender);
     if (!field)
         return;
-    const std::string text = field->text().toStdString();
-    // Unlike NormalizeOctet, blanks and non-numbers stay as they are.
-    if (TrimControls(text).empty())
-        return;
-    const std::optional<int32_t> number = ParseInteger(text);
-    if (!number)
-        return;
-    assignText(field, QString::fromStdString(DecimalText(ReduceToOctet(*number))));
+    if (const std::optional<int32_t> octet = exitReduction(field->text()))
+        assignText(field, QString::fromStdString(DecimalText(*octet)));
 }
 
 void qIPEditPrivate::ByteEditClick(QObject*)
@@ -403,10 +409,8 @@ bool qIPEditPrivate::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
         // have moved to another field meanwhile, and the one it had is left now.
         qIPByteEdit* previous = lastFocusedField;
         lastFocusedField = field;
-        if (previous && previous != field) {
-            QFocusEvent missedFocusOut(QEvent::FocusOut, Qt::OtherFocusReason);
-            QCoreApplication::sendEvent(previous, &missedFocusOut);
-        }
+        if (previous && previous != field)
+            leaveMissedField(previous);
         return false;
     }
     if (focusInside) {
@@ -564,7 +568,7 @@ void qIPEdit::keyPressEvent(QKeyEvent* event)
     d->keyFromField = nullptr;
     qIPByteEdit* target =
         d->focusInside && d->lastFocusedField ? d->lastFocusedField : d->FByteEdits[0];
-    if (fromField || d->forwardingKey || !target->isEnabled()) {
+    if (fromField || !target->isEnabled()) {
         QFrame::keyPressEvent(event);
         return;
     }
@@ -574,9 +578,7 @@ void qIPEdit::keyPressEvent(QKeyEvent* event)
         d->fieldIndex(QApplication::focusWidget()) >= 0 ? QApplication::focusWidget() : target;
     QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(),
                         event->isAutoRepeat(), ushort(event->count()));
-    d->forwardingKey = true;
     QCoreApplication::sendEvent(receiver, &forwarded);
-    d->forwardingKey = false;
     event->setAccepted(forwarded.isAccepted());
 }
 
@@ -650,7 +652,7 @@ void qIPEdit::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange) {
         // QWidget::setEnabled is not virtual: follow a change made past the Enabled writer too.
         d->FEnabledState = isEnabled();
-        d->syncPartsEnabled();
+        d->setPartsEnabled(isEnabled());
     }
     if (event->type() == QEvent::LanguageChange)
         d->retranslate();

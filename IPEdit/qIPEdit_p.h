@@ -46,7 +46,8 @@ public:
     void noteAdvance(qIPByteEdit* next);
     void saveSelection(qIPByteEdit* field);
     void restoreSelection(qIPByteEdit* field);
-    void syncPartsEnabled();
+    void setPartsEnabled(bool enabled);
+    void leaveMissedField(qIPByteEdit* field);
     void retranslate();
 
     // A selection a field had when the focus moved on to another field of the panel.
@@ -75,7 +76,6 @@ public:
     quint32 reportedValue = 0;
     int layoutRuns = 0;
     bool offeringTab = false;
-    bool forwardingKey = false;
     // The last key event a field was sent: if the field ignores it, it reaches the panel next.
     const QEvent* keyFromField = nullptr;
     quint64 keyFromFieldTime = 0;
