@@ -31,7 +31,9 @@ QString IPEditDesignerPlugin::whatsThis() const
 
 QString IPEditDesignerPlugin::includeFile() const
 {
-    return QStringLiteral("qIPEdit.h");
+    // As installed; the angle brackets make Designer store a global header, so uic writes
+    // #include <IPEdit/qIPEdit.h>.
+    return QStringLiteral("<IPEdit/qIPEdit.h>");
 }
 
 QIcon IPEditDesignerPlugin::icon() const

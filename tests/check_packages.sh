@@ -21,17 +21,27 @@ check() {
     grep -v '/$' <<<"$contents" | sed 's/^/   /'
     grep -q -- "$depends" <<<"$(dpkg-deb --field "$deb" Depends)" ||
         { echo "$package does not depend on $depends" >&2; exit 1; }
-    for file in "$@"; do
+    for file in "$@" "usr/share/doc/$package/copyright" "usr/share/doc/$package/changelog.Debian.gz"; do
         grep -q -- "$file" <<<"$contents" || { echo "$package does not hold $file" >&2; exit 1; }
     done
     dpkg-deb -x "$deb" "$root"
 }
 
 check libipedit1 libqt6widgets6 libIPEdit.so.1 share/IPEdit/translations/ipedit_ko.qm
+# What a program linking the library gets from dpkg-shlibdeps, and the loader's trigger.
+deb=$(ls "$dir"/libipedit1_*.deb)
+grep -qx 'libIPEdit 1 libipedit1 (>= [0-9.]*-[0-9]*)' <(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./shlibs) ||
+    { echo "libipedit1 has no shlibs entry for libIPEdit.so.1" >&2; exit 1; }
+grep -qx 'activate-noawait ldconfig' <(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./triggers) ||
+    { echo "libipedit1 does not activate the ldconfig trigger" >&2; exit 1; }
 check libipedit-dev qt6-base-dev include/IPEdit/qIPEdit.h cmake/IPEdit/IPEditConfig.cmake \
     libIPEdit.so
 check ipedit-designer-plugin libipedit1 plugins/designer/libIPEditDesignerPlugin.so
 check python3-ipedit python3-pyqt6 python3/dist-packages/IPEdit.cpython
+
+echo "== lintian"
+lintian --fail-on error --tag-display-limit 0 "$dir"/*.deb 2>&1 | grep -v 'running with root privileges' || true
+lintian --fail-on error "$dir"/*.deb >/dev/null 2>&1 || { echo "lintian reports errors" >&2; exit 1; }
 
 # Nothing a package holds may be private.
 if find "$root" -name FieldLayout.h -o -name qIPEdit_p.h | grep -q .; then

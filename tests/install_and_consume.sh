@@ -19,6 +19,9 @@ cmake -S "$consumer_dir" -B "$work_dir/consumer" -DCMAKE_PREFIX_PATH="$work_dir/
 cmake --build "$work_dir/consumer" >/dev/null
 env -u LD_LIBRARY_PATH "$work_dir/consumer/consumer"
 echo "consumer built with QT_NO_KEYWORDS and ran against the installed package"
+grep -q '#include <IPEdit/qIPEdit.h>' "$work_dir"/consumer/form_autogen/include/ui_address-form.h
+env -u LD_LIBRARY_PATH "$work_dir/consumer/form"
+echo "a Designer form compiled by uic against the installed package sets Text and Value"
 
 plugin=$(find "$work_dir/prefix" -name 'libIPEditDesignerPlugin.so')
 if [[ -n $plugin ]]; then

@@ -35,7 +35,7 @@ void tst_DesignerPlugin::pluginDescribesTheWidget()
     auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(library.instance());
     QVERIFY2(plugin, qPrintable(library.errorString()));
     QCOMPARE(plugin->name(), QStringLiteral("qIPEdit"));
-    QCOMPARE(plugin->includeFile(), QStringLiteral("qIPEdit.h"));
+    QCOMPARE(plugin->includeFile(), QStringLiteral("<IPEdit/qIPEdit.h>"));
     QVERIFY(!plugin->toolTip().isEmpty());
     QVERIFY(!plugin->icon().isNull());
     QVERIFY(!plugin->isContainer());
