@@ -2,15 +2,13 @@
 #ifndef IPEDIT_FIELDLAYOUT_H
 #define IPEDIT_FIELDLAYOUT_H
 
-#include <IPEdit/ipedit_export.h>
-
 #include <array>
 
 namespace IPEdit {
 
 // Where the address editor puts its four fields and dots, or how it must grow first.
 // All measures are pixels; lefts and tops are relative to the panel's client area.
-struct IPEDIT_EXPORT FieldLayout
+struct FieldLayout
 {
     enum class Outcome
     {
@@ -34,12 +32,12 @@ struct IPEDIT_EXPORT FieldLayout
 // Decides the layout from the panel's outer and client sizes, the width of one dot gap and
 // the font's metrics: threeDigitsWidth is the advance of "000", lineHeight the height of one
 // line. The height is settled before the width; a panel exactly as large as needed is placed.
-IPEDIT_EXPORT FieldLayout CalcFieldLayout(int width, int clientWidth, int height, int clientHeight,
-                                          int dotWidth, int threeDigitsWidth, int lineHeight);
+FieldLayout CalcFieldLayout(int width, int clientWidth, int height, int clientHeight, int dotWidth,
+                            int threeDigitsWidth, int lineHeight);
 
 // The size a panel ends with, and its placement, once it has grown as CalcFieldLayout asks:
 // the height first, then the width, the borders keeping their sizes.
-struct IPEDIT_EXPORT GrownLayout
+struct GrownLayout
 {
     int width = 0;
     int height = 0;
@@ -48,8 +46,8 @@ struct IPEDIT_EXPORT GrownLayout
 
 // Runs CalcFieldLayout until it places the parts. Only sizes beyond int, which it clamps,
 // can leave the placement a growth.
-IPEDIT_EXPORT GrownLayout CalcGrownLayout(int width, int clientWidth, int height, int clientHeight,
-                                          int dotWidth, int threeDigitsWidth, int lineHeight);
+GrownLayout CalcGrownLayout(int width, int clientWidth, int height, int clientHeight, int dotWidth,
+                            int threeDigitsWidth, int lineHeight);
 
 } // namespace IPEdit
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qIPByteEdit.h"
 
-#include "qIPEdit.h"
-#include "qIPEdit_p.h"
+#include "AddressEditRules.h"
+#include "qIPByteEditAccessible.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,21 +12,18 @@
 #include <QMimeData>
 #include <QValidator>
 
+using IPEdit::AddressEditRules;
+
 // The state of a field and the steps that act on it.
 class qIPByteEditPrivate
 {
 public:
     explicit qIPByteEditPrivate(qIPByteEdit* field) : q(field) {}
 
-    qIPEdit* panel() const { return qobject_cast<qIPEdit*>(q->parentWidget()); }
-    // The field of the same panel that has the focus; nullptr outside a panel or elsewhere.
-    qIPByteEdit* focusedSibling() const;
-    int selectionStartOrCursor() const;
     void textWasChanged();
-    void navigate(int key);
-    void receiveText(const QString& text);
-    void insertCutToFit(const QString& text);
+    void receiveText(const QString& text, qIPByteEdit::TextSource source);
     void cancelInnerMargins();
+    bool typedCharacterFits() const;
 
     qIPByteEdit* const q;
     qIPByteEdit::TAlignment FFieldAlignment = qIPByteEdit::taLeftJustify;
@@ -38,8 +35,8 @@ public:
 
 namespace {
 
-// Keeps typing, pasting and dropping within the input limit without touching text set from
-// code: QLineEdit's maxLength would also cut a text written by a program.
+// Keeps any edit the doors below do not cover within the input limit, without touching text
+// set from code: QLineEdit's maxLength would also cut a text written by a program.
 class InputLimitValidator : public QValidator
 {
 public:
@@ -58,16 +55,6 @@ public:
 
 private:
     const qIPByteEditPrivate* m_state;
-};
-
-// The Backspace a field posts to its left neighbour; it is void once that field has lost the
-// focus again, so fast typing cannot pull the focus back.
-class BackspaceHandOver : public QKeyEvent
-{
-public:
-    BackspaceHandOver()
-        : QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"))
-    {}
 };
 
 // QLineEdit keeps this much room on each side of its text.
@@ -109,6 +96,12 @@ QString typedText(const QKeyEvent* event)
 qIPByteEdit::qIPByteEdit(QWidget* parent)
     : QLineEdit(parent), d(std::make_unique<qIPByteEditPrivate>(this))
 {
+    // Screen readers write through the same door as a paste.
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(&qIPByteEditAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
     setFieldAlignment(taCenter);
     setFrame(false);
     setValidator(new InputLimitValidator(this, d.get()));
@@ -165,17 +158,6 @@ void qIPByteEdit::setAutoSelect(bool autoSelect)
     d->autoSelect = autoSelect;
 }
 
-qIPByteEdit* qIPByteEditPrivate::focusedSibling() const
-{
-    auto* focused = qobject_cast<qIPByteEdit*>(QApplication::focusWidget());
-    return focused && panel() && focused->parentWidget() == q->parentWidget() ? focused : nullptr;
-}
-
-int qIPByteEditPrivate::selectionStartOrCursor() const
-{
-    return q->hasSelectedText() ? q->selectionStart() : q->cursorPosition();
-}
-
 void qIPByteEditPrivate::textWasChanged()
 {
     lengthBeforeEdit = int(q->text().size());
@@ -185,93 +167,36 @@ void qIPByteEditPrivate::textWasChanged()
         q->setCursorPosition(0);
     if (q->OnChange)
         q->OnChange(q);
-
-    // Only a field being edited moves on; a drop may fill a field that has no focus.
-    if (q->text().size() != 3 || selectionStartOrCursor() != 3 || !q->hasFocus())
-        return;
-    qIPEdit* panel = this->panel();
-    if (!panel || tag < 0 || tag > 2)
-        return;
-    qIPByteEdit* next = panel->byteEdit(tag + 1);
-    next->setFocus();
-    next->setSelection(0, int(next->text().size()));
-    qIPEditPrivate::get(panel)->noteAdvance(next);
 }
 
-void qIPByteEditPrivate::navigate(int key)
+bool qIPByteEditPrivate::typedCharacterFits() const
 {
-    const qIPEdit* panel = this->panel();
-    if (!panel)
-        return;
-    const int start = selectionStartOrCursor();
-    const int length = int(q->text().size());
-    switch (key) {
-    case Qt::Key_Backspace:
-        if (!q->hasSelectedText() && start == 0 && tag >= 1 && tag <= 3) {
-            qIPByteEdit* previous = panel->byteEdit(tag - 1);
-            previous->setFocus();
-            previous->setCursorPosition(int(previous->text().size()));
-            // Delivered after this keystroke; Qt drops it if the field is deleted first.
-            if (!previous->text().isEmpty())
-                QCoreApplication::postEvent(previous, new BackspaceHandOver);
-        }
-        break;
-    case Qt::Key_End: {
-        qIPByteEdit* last = panel->byteEdit(3);
-        last->setFocus();
-        last->setCursorPosition(int(last->text().size()));
-        break;
-    }
-    case Qt::Key_Home: {
-        qIPByteEdit* first = panel->byteEdit(0);
-        first->setFocus();
-        first->setCursorPosition(0);
-        break;
-    }
-    case Qt::Key_Left:
-        if (start == 0 && tag >= 1 && tag <= 3)
-            panel->byteEdit(tag - 1)->setFocus();
-        break;
-    case Qt::Key_Right:
-        if (start == length && tag >= 0 && tag <= 2)
-            panel->byteEdit(tag + 1)->setFocus();
-        break;
-    default:
-        break;
-    }
+    if (inputLimit <= 0)
+        return true;
+    return q->text().size() - q->selectedText().size() + 1 <= inputLimit;
 }
 
 void qIPByteEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (dynamic_cast<BackspaceHandOver*>(event) && !hasFocus()) {
-        event->accept();
-        return;
-    }
-    const qIPEdit* panel = d->panel();
+    if (OnKeyDown)
+        OnKeyDown(this, event);
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        d->receiveText(QGuiApplication::clipboard()->text());
+        paste();
         event->accept();
         return;
     }
-    if (panel && event->matches(QKeySequence::Copy) && !hasSelectedText()) {
-        QGuiApplication::clipboard()->setText(panel->text());
+    if (OnCopyWhole && event->matches(QKeySequence::Copy) && !hasSelectedText()) {
+        OnCopyWhole(this);
         event->accept();
         return;
     }
-
-    d->navigate(event->key());
 
     const QString typed = typedText(event);
-    if (typed.isEmpty() || !OnKeyPress) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
     if (typed.size() > 1) {
-        // Each character goes, as if typed on its own, to the field that has the focus by then:
-        // a "." among them moves on, and the characters after it belong to the next field.
+        // Each character goes, as if typed on its own, to the widget that has the focus by
+        // then: a "." among them may have moved on to another field.
         for (const QChar c : typed) {
-            qIPByteEdit* focused = d->focusedSibling();
-            QWidget* target = focused ? focused : this;
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
             QKeyEvent single(event->type(), Qt::Key_unknown, event->modifiers(), QString(c),
                              event->isAutoRepeat());
             QCoreApplication::sendEvent(target, &single);
@@ -279,20 +204,28 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QChar key = typed.front();
-    OnKeyPress(this, key);
-    if (key.isNull()) {
+    if (!typed.isEmpty() && OnKeyPress) {
+        QChar key = typed.front();
+        OnKeyPress(this, key);
+        // A discarded character, or one that no longer fits, never reaches the edit: nothing
+        // changes and nothing is reported to a screen reader.
+        if (key.isNull() || (key != u'\b' && !d->typedCharacterFits())) {
+            event->accept();
+            return;
+        }
+        if (key != typed.front()) {
+            QKeyEvent filtered(event->type(), event->key(), event->modifiers(), QString(key),
+                               event->isAutoRepeat(), ushort(event->count()));
+            QLineEdit::keyPressEvent(&filtered);
+            event->setAccepted(filtered.isAccepted());
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+    if (!event->isAccepted() && OnKeyUnhandled) {
+        OnKeyUnhandled(this, event);
         event->accept();
-        return;
     }
-    if (key == typed.front()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    QKeyEvent filtered(event->type(), event->key(), event->modifiers(), QString(key),
-                       event->isAutoRepeat(), ushort(event->count()));
-    QLineEdit::keyPressEvent(&filtered);
-    event->setAccepted(filtered.isAccepted());
 }
 
 void qIPByteEdit::focusInEvent(QFocusEvent* event)
@@ -309,77 +242,57 @@ void qIPByteEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(&withoutSelection);
 }
 
-void qIPByteEditPrivate::receiveText(const QString& text)
+void qIPByteEdit::paste()
+{
+    pasteText(QGuiApplication::clipboard()->text());
+}
+
+void qIPByteEdit::pasteText(const QString& text)
+{
+    d->receiveText(text, TextSource::Paste);
+}
+
+void qIPByteEditPrivate::receiveText(const QString& text, qIPByteEdit::TextSource source)
 {
     if (q->isReadOnly())
         return;
-    qIPEdit* panel = this->panel();
-    if (panel && text.contains(u'.'))
-        qIPEditPrivate::get(panel)->pasteAddress(text);
-    else
-        insertCutToFit(text);
-}
-
-void qIPByteEditPrivate::insertCutToFit(const QString& text)
-{
-    QString piece = text;
-    if (inputLimit > 0) {
-        const int kept = int(q->text().size() - q->selectedText().size());
-        piece.truncate(qMax(0, inputLimit - kept));
-        if (!piece.isEmpty() && piece.back().isHighSurrogate())
-            piece.chop(1);
+    if (q->OnReceiveText) {
+        q->OnReceiveText(q, text, source);
+        return;
     }
+    const int kept = int(q->text().size() - q->selectedText().size());
+    const QString piece = AddressEditRules::cutToFit(text, kept, inputLimit);
     if (!piece.isEmpty() || (q->hasSelectedText() && !text.isEmpty()))
         q->insert(piece);
 }
 
 void qIPByteEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    // A right click from outside the panel moves the focus to field 0; the menu must act on
-    // the field that has the focus, which the exit reduction covers.
-    qIPByteEdit* focused = d->focusedSibling();
-    if (focused && focused != this) {
-        QContextMenuEvent forwarded(event->reason(), focused->mapFromGlobal(event->globalPos()),
-                                    event->globalPos(), event->modifiers());
-        QCoreApplication::sendEvent(focused, &forwarded);
-        event->accept();
-        return;
-    }
     QMenu* menu = createStandardContextMenu();
-    // The standard Paste goes the way of Ctrl+V: an address is an address, the rest is cut to fit.
-    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    // The standard Paste goes the way of Ctrl+V. Later Qt versions name the action; the
+    // translated caption finds it in the others.
+    const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(pasteText)) {
+        if (action->objectName() == u"edit-paste" ||
+            (action->objectName().isEmpty() && action->text().startsWith(pasteCaption))) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this,
-                    [this] { d->receiveText(QGuiApplication::clipboard()->text()); });
+            connect(action, &QAction::triggered, this, &qIPByteEdit::paste);
         }
     }
-    if (qIPEdit* panel = d->panel()) {
-        menu->addSeparator();
-        QAction* copyAddress = menu->addAction(qIPEdit::tr("Copy Address"));
-        copyAddress->setObjectName(QStringLiteral("copy-address"));
-        connect(copyAddress, &QAction::triggered, panel,
-                [panel] { QGuiApplication::clipboard()->setText(panel->text()); });
-        QAction* pasteAddress = menu->addAction(qIPEdit::tr("Paste Address"));
-        pasteAddress->setObjectName(QStringLiteral("paste-address"));
-        pasteAddress->setEnabled(!isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
-        connect(pasteAddress, &QAction::triggered, panel, [panel] {
-            qIPEditPrivate::get(panel)->pasteAddress(QGuiApplication::clipboard()->text());
-        });
-    }
+    if (OnContextMenu)
+        OnContextMenu(this, menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 
 void qIPByteEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    // The X11 selection pasted with the middle button, as QLineEdit does, through the same path.
+    // The X11 selection pasted with the middle button, as QLineEdit does, through the same door.
     if (event->button() == Qt::MiddleButton && !isReadOnly() &&
         QGuiApplication::clipboard()->supportsSelection() &&
         rect().contains(event->position().toPoint())) {
         deselect();
-        d->receiveText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
         event->accept();
         return;
     }
@@ -393,30 +306,11 @@ void qIPByteEdit::dropEvent(QDropEvent* event)
         QLineEdit::dropEvent(event);
         return;
     }
-    const QString text = data->text();
-    if (qIPEdit* panel = d->panel(); panel && text.contains(u'.')) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        qIPEditPrivate::get(panel)->pasteAddress(text);
-        return;
-    }
-    if (d->inputLimit <= 0) {
-        QLineEdit::dropEvent(event);
-    } else {
-        // A drop lands at the pointer without replacing the selection: only the free room counts.
-        QMimeData fitting;
-        fitting.setText(text.left(qMax(0, d->inputLimit - int(this->text().size()))));
-        QDropEvent cut(event->position(), event->possibleActions(), &fitting, event->buttons(),
-                       event->modifiers(), event->type());
-        cut.setDropAction(event->dropAction());
-        QLineEdit::dropEvent(&cut);
-        event->setDropAction(cut.dropAction());
-        event->setAccepted(cut.isAccepted());
-    }
-    // Nobody is editing a field that a drop reached without the focus: reduce it at once, as
-    // if it had been left.
-    if (qIPEdit* panel = d->panel(); panel && !hasFocus())
-        qIPEditPrivate::get(panel)->ByteEditExit(this);
+    // A drop lands at the pointer without replacing the selection.
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    d->receiveText(data->text(), TextSource::Drop);
 }
 
 void qIPByteEdit::changeEvent(QEvent* event)

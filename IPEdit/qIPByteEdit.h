@@ -11,17 +11,21 @@
 
 class qIPByteEditPrivate;
 
+class QKeyEvent;
+class QMenu;
+
 // A handler bound to an object; Sender is the object that raises the event.
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 // A handler for a typed character; setting Key to the null character discards the keystroke.
 using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
+// A handler for a key event as it arrives.
+using TKeyEvent = std::function<void(QObject* Sender, QKeyEvent* Event)>;
 
-// The edit that holds one octet of an address: frameless, centred, initially "0". Inside a
-// qIPEdit it also moves across the neighbouring fields: Left, Right, Home, End, Backspace at
-// its start, and the advance to the next field once it holds three characters with the caret
-// behind the last one. Inside a qIPEdit, a pasted or dropped text that holds a "." is written
-// as a whole address, and Ctrl+C with nothing selected copies the whole address. Other pastes
-// are cut to the input limit. Outside a qIPEdit it is a plain edit.
+// The edit that holds one octet of an address: frameless, centred, initially "0". Typing and
+// every paste door (Ctrl+V, Shift+Insert, the menu's Paste, the paste() slot, the X11 middle
+// click, a drop, a screen reader's write) stay within the input limit. Its owner (a qIPEdit)
+// gives it the rules across the fields through the On... hooks; without them it is a plain
+// edit.
 class IPEDIT_EXPORT qIPByteEdit : public QLineEdit
 {
     Q_OBJECT
@@ -59,10 +63,39 @@ public:
     bool autoSelect() const;
     void setAutoSelect(bool autoSelect);
 
+    // Text as a paste brings it: with OnReceiveText assigned it goes there whole, otherwise it
+    // is inserted in place of the selection, cut to the input limit.
+    void pasteText(const QString& text);
+
+    // How a text other than a typed one arrives.
+    enum class TextSource
+    {
+        Paste, // Ctrl+V, Shift+Insert, the menus, paste(), the middle click, a screen reader
+        Drop   // at the pointer; the caret stands there, nothing selected
+    };
+    using TReceiveTextEvent =
+        std::function<void(QObject* Sender, const QString& Text, TextSource Source)>;
+
+    // Raised for every key pressed in the edit, before anything else handles it.
+    TKeyEvent OnKeyDown;
     // Raised for each character a key types (Backspace included), before the edit sees it.
     TKeyPressEvent OnKeyPress;
-    // Raised after every change of the text, before the advance to the next field.
+    // Raised with a key the edit did not take (Enter, Escape, F5): the owner passes it on. The
+    // edit then treats it as taken, so it does not reach the parent a second time.
+    TKeyEvent OnKeyUnhandled;
+    // Raised after every change of the text.
     TNotifyEvent OnChange;
+    // Takes every text that arrives other than by typing, instead of the edit's own insertion.
+    TReceiveTextEvent OnReceiveText;
+    // Raised for Copy (Ctrl+C, Ctrl+Insert) with nothing selected, in place of copying nothing.
+    TNotifyEvent OnCopyWhole;
+    // Raised with the context menu, built and about to pop up, so the owner can add to it.
+    std::function<void(QObject* Sender, QMenu* Menu)> OnContextMenu;
+
+public Q_SLOTS:
+    // The same door as Ctrl+V, also where an application's Edit menu calls it by name
+    // (QMetaObject::invokeMethod(focusWidget, "paste")).
+    void paste();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

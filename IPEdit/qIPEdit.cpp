@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "qIPEdit.h"
 
+#include "AddressText.h"
 #include "FieldLayout.h"
 #include "qIPEditAccessible.h"
 #include "qIPEdit_p.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -27,23 +32,33 @@ bool isTemporaryFocusChange(Qt::FocusReason reason)
            reason == Qt::MenuBarFocusReason;
 }
 
-// QLineEdit::setText moves the caret to the end even when the text stays the same.
-void assignText(qIPByteEdit* field, const QString& text)
+AddressEditRules::Key ruleKey(const QKeyEvent* event)
 {
-    if (field->text() != text)
-        field->setText(text);
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        return AddressEditRules::Key::Backspace;
+    case Qt::Key_End:
+        return AddressEditRules::Key::End;
+    case Qt::Key_Home:
+        return AddressEditRules::Key::Home;
+    case Qt::Key_Left:
+        return AddressEditRules::Key::Left;
+    case Qt::Key_Right:
+        return AddressEditRules::Key::Right;
+    default:
+        return AddressEditRules::Key::Other;
+    }
 }
 
-// The octet a field is reduced to when it is left; none for a blank text or one that is no
-// number, which stay as they are (NormalizeOctet would empty them).
-std::optional<int32_t> exitReduction(const QString& fieldText)
+// The Backspace handed over to the previous field; void once that field has lost the focus
+// again, so fast typing cannot pull the focus back.
+class BackspaceHandOver : public QKeyEvent
 {
-    const std::string text = fieldText.toStdString();
-    if (TrimControls(text).empty())
-        return std::nullopt;
-    const std::optional<int32_t> number = ParseInteger(text);
-    return number ? std::optional<int32_t>(ReduceToOctet(*number)) : std::nullopt;
-}
+public:
+    BackspaceHandOver()
+        : QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"))
+    {}
+};
 
 // Room for the caret and the edit's own margins beside three digits.
 constexpr int kFieldPadding = 5;
@@ -60,6 +75,9 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     // One background in the window colour across panel, fields and dots; the style paints it
     // with the frame, as it does for a line edit.
     setBackgroundRole(QPalette::Base);
+    // A focus target of its own for item views, buddy labels and setFocus(), which its focus
+    // proxy (a field) receives; it is no Tab stop itself.
+    setFocusPolicy(Qt::TabFocus);
     // The accessible name comes from setAccessibleName, a buddy label, or "IP address".
     static const bool accessibleFactoryInstalled = [] {
         QAccessible::installFactory(&qIPEditAccessible::create);
@@ -73,11 +91,24 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         field->setObjectName(QStringLiteral("ByteEdit%1").arg(i));
         field->setAutoSelect(false);
         field->setTag(i);
-        field->setInputLimit(3);
+        field->setInputLimit(AddressEditRules::InputLimit);
+        field->OnKeyDown = [this, i](QObject*, QKeyEvent* event) {
+            d->rules.keyDown(i, ruleKey(event), event->text());
+        };
         field->OnKeyPress = [this](QObject* sender, QChar& key) {
             d->ByteEditKeyPress(sender, key);
         };
+        field->OnKeyUnhandled = [this](QObject*, QKeyEvent* event) { d->passKeyUp(event); };
         field->OnChange = [this](QObject* sender) { d->ByteEditChange(sender); };
+        field->OnReceiveText = [this, i](QObject*, const QString& text,
+                                         qIPByteEdit::TextSource source) {
+            d->rules.receiveText(i, text,
+                                 source == qIPByteEdit::TextSource::Drop
+                                     ? AddressEditRules::TextSource::Drop
+                                     : AddressEditRules::TextSource::Paste);
+        };
+        field->OnCopyWhole = [this](QObject*) { QGuiApplication::clipboard()->setText(text()); };
+        field->OnContextMenu = [this](QObject*, QMenu* menu) { d->addMenuEntries(menu); };
         field->installEventFilter(this);
 
         auto* dot = new QLabel(this);
@@ -91,13 +122,14 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     d->FDotLabels[3]->setText(QString());
     d->FDotLabels[3]->hide();
     d->retranslate();
+    d->setFocusProxies();
 
     // The focus can move on within an inactive window, where no field sees its focus-out; the
     // field is left all the same once the window shows where the focus went.
     d->focusChangedConnection =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (d->focusInside && now && d->fieldIndex(now) < 0 && now->window() == window() &&
-                d->lastFocusedField)
+            if (d->focusState == qIPEditPrivate::FocusState::Inside && now &&
+                d->fieldIndex(now) < 0 && now->window() == window() && d->lastFocusedField)
                 d->leaveMissedField(d->lastFocusedField);
         });
 }
@@ -105,8 +137,10 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
 qIPEdit::~qIPEdit()
 {
     disconnect(d->focusChangedConnection);
+    setFocusProxy(nullptr);
     for (int i = 0; i < 4; ++i) {
         d->FByteEdits[i]->removeEventFilter(this);
+        d->FByteEdits[i]->setFocusProxy(nullptr);
         d->FDotLabels[i]->removeEventFilter(this);
     }
     for (int i = 0; i < 4; ++i) {
@@ -115,12 +149,63 @@ qIPEdit::~qIPEdit()
     }
 }
 
-OctetTexts qIPEditPrivate::fieldTexts() const
+QString qIPEditPrivate::fieldText(int field) const
 {
-    OctetTexts octets;
-    for (int i = 0; i < 4; ++i)
-        octets[i] = FByteEdits[i]->text().toStdString();
-    return octets;
+    return FByteEdits[size_t(field)]->text();
+}
+
+void qIPEditPrivate::writeFieldText(int field, const QString& text)
+{
+    // QLineEdit::setText moves the caret to the end even when the text stays the same.
+    qIPByteEdit* edit = FByteEdits[size_t(field)];
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+int qIPEditPrivate::cursorPosition(int field) const
+{
+    return FByteEdits[size_t(field)]->cursorPosition();
+}
+
+int qIPEditPrivate::selectionStart(int field) const
+{
+    return FByteEdits[size_t(field)]->selectionStart();
+}
+
+int qIPEditPrivate::selectionLength(int field) const
+{
+    return int(FByteEdits[size_t(field)]->selectedText().size());
+}
+
+void qIPEditPrivate::setCursorPosition(int field, int position)
+{
+    FByteEdits[size_t(field)]->setCursorPosition(position);
+}
+
+void qIPEditPrivate::setSelection(int field, int start, int length)
+{
+    FByteEdits[size_t(field)]->setSelection(start, length);
+}
+
+void qIPEditPrivate::insertText(int field, const QString& text)
+{
+    FByteEdits[size_t(field)]->insert(text);
+}
+
+int qIPEditPrivate::focusedField() const
+{
+    return fieldIndex(QApplication::focusWidget());
+}
+
+void qIPEditPrivate::focusField(int field)
+{
+    FByteEdits[size_t(field)]->setFocus();
+}
+
+void qIPEditPrivate::postBackspace(int field)
+{
+    // Delivered after this keystroke; Qt drops it if the field is deleted first.
+    QCoreApplication::postEvent(FByteEdits[size_t(field)], new BackspaceHandOver);
 }
 
 QString qIPEdit::text() const
@@ -135,26 +220,7 @@ QString qIPEdit::text() const
 
 void qIPEdit::setText(const QString& text)
 {
-    d->writeText(text);
-}
-
-int qIPEditPrivate::writeText(const QString& text)
-{
-    const std::vector<std::string> octets = TextToOctets(text.toStdString());
-    for (size_t i = 0; i < octets.size(); ++i)
-        assignText(FByteEdits[i], QString::fromStdString(octets[i]));
-    return int(octets.size());
-}
-
-void qIPEditPrivate::pasteAddress(const QString& text)
-{
-    const bool focusWasInside = fieldIndex(QApplication::focusWidget()) >= 0;
-    qIPByteEdit* last = FByteEdits[size_t(writeText(text) - 1)];
-    // An address dropped from outside does not pull the focus in.
-    if (!focusWasInside)
-        return;
-    last->setFocus();
-    last->setCursorPosition(int(last->text().size()));
+    d->rules.writeText(text);
 }
 
 // The focus moved away while the window was inactive, so the field saw no focus-out of its
@@ -165,22 +231,17 @@ void qIPEditPrivate::leaveMissedField(qIPByteEdit* field)
     QCoreApplication::sendEvent(field, &missedFocusOut);
 }
 
-void qIPEditPrivate::noteAdvance(qIPByteEdit* next)
-{
-    if (next->hasFocus())
-        advancedInto = next;
-}
-
 quint32 qIPEdit::value() const
 {
-    return OctetsToValue(d->fieldTexts());
+    OctetTexts octets;
+    for (size_t i = 0; i < 4; ++i)
+        octets[i] = d->FByteEdits[i]->text().toStdString();
+    return OctetsToValue(octets);
 }
 
 void qIPEdit::setValue(quint32 value)
 {
-    const OctetTexts octets = ValueToOctets(value);
-    for (int i = 3; i >= 0; --i)
-        assignText(d->FByteEdits[i], QString::fromStdString(octets[i]));
+    d->rules.writeValue(value);
 }
 
 bool qIPEdit::enabledState() const
@@ -231,7 +292,7 @@ bool qIPEdit::isBlank() const
 bool qIPEdit::hasAcceptableInput() const
 {
     for (const qIPByteEdit* field : d->FByteEdits) {
-        const std::optional<int32_t> octet = exitReduction(field->text());
+        const std::optional<int32_t> octet = AddressEditRules::exitReduction(field->text());
         if (!octet || *octet < 0)
             return false;
     }
@@ -240,8 +301,7 @@ bool qIPEdit::hasAcceptableInput() const
 
 void qIPEdit::clear()
 {
-    for (qIPByteEdit* field : d->FByteEdits)
-        assignText(field, QString());
+    d->rules.clear();
 }
 
 qIPByteEdit* qIPEdit::byteEdit(int index) const
@@ -264,10 +324,12 @@ QSize qIPEdit::sizeHint() const
     return QSize(qMax(minimum.width(), DefaultWidth), qMax(minimum.height() + 4, DefaultHeight));
 }
 
-void qIPEditPrivate::fireEvent(const TNotifyEvent& handler)
+template <typename Signal>
+void qIPEditPrivate::raise(const TNotifyEvent& handler, Signal signal)
 {
     if (handler)
         handler(q);
+    Q_EMIT(q->*signal)();
 }
 
 bool qIPEditPrivate::isPart(const QObject* object) const
@@ -288,108 +350,105 @@ int qIPEditPrivate::fieldIndex(const QObject* object) const
 void qIPEditPrivate::PanelEnter(QObject*)
 {
     FByteEdits[0]->setFocus();
-    fireEvent(q->OnEnter);
-    Q_EMIT q->entered();
+    raise(q->OnEnter, &qIPEdit::entered);
 }
 
 void qIPEditPrivate::ByteEditKeyPress(QObject* Sender, QChar& Key)
 {
-    auto* field = qobject_cast<qIPByteEdit*>(Sender);
-    if (!field)
-        return;
-    const char16_t code = Key.unicode();
-    if (code == u'\b' || (code >= u'0' && code <= u'9'))
-        return;
-    Key = QChar();
-    if (code != u'.')
-        return;
-    if (field == advancedInto) {
-        // Typed right after an advance, the dot confirms it rather than jumping again.
-        advancedInto = nullptr;
-        if (field->tag() >= 0 && field->tag() <= 2)
-            FSkipClick = true;
-        return;
-    }
-    if (field->tag() < 0 || field->tag() > 2)
-        return;
-    FSkipClick = true;
-    qIPByteEdit* next = FByteEdits[size_t(field->tag() + 1)];
-    next->setFocus();
-    next->setSelection(0, int(next->text().size()));
+    const int field = fieldIndex(Sender);
+    if (field >= 0)
+        Key = rules.filterCharacter(field, Key);
 }
 
 void qIPEditPrivate::ByteEditExit(QObject* Sender)
 {
-    auto* field = qobject_cast<qIPByteEdit*>(Sender);
-    if (!field)
-        return;
-    if (const std::optional<int32_t> octet = exitReduction(field->text()))
-        assignText(field, QString::fromStdString(DecimalText(*octet)));
+    rules.fieldLeft(fieldIndex(Sender));
 }
 
 void qIPEditPrivate::ByteEditClick(QObject*)
 {
-    if (FSkipClick) {
-        FSkipClick = false;
-        return;
-    }
-    fireEvent(q->OnClick);
-    Q_EMIT q->clicked();
+    if (rules.takeFieldClick())
+        raise(q->OnClick, &qIPEdit::clicked);
 }
 
-void qIPEditPrivate::ByteEditChange(QObject*)
+void qIPEditPrivate::ByteEditChange(QObject* Sender)
 {
-    fireEvent(q->OnChange);
+    if (q->OnChange)
+        q->OnChange(q);
     Q_EMIT q->textChanged(q->text());
     const quint32 value = q->value();
     if (value != reportedValue) {
         reportedValue = value;
         Q_EMIT q->valueChanged(value);
     }
+    rules.fieldChanged(fieldIndex(Sender));
 }
 
 void qIPEditPrivate::DotLabelClick(QObject*)
 {
-    fireEvent(q->OnClick);
-    Q_EMIT q->clicked();
+    raise(q->OnClick, &qIPEdit::clicked);
 }
 
 void qIPEditPrivate::PartDblClick(QObject*)
 {
-    fireEvent(q->OnDblClick);
-    Q_EMIT q->doubleClicked();
+    raise(q->OnDblClick, &qIPEdit::doubleClicked);
+}
+
+void qIPEditPrivate::addMenuEntries(QMenu* menu)
+{
+    menu->addSeparator();
+    QAction* copyAddress = menu->addAction(qIPEdit::tr("Copy Address"));
+    copyAddress->setObjectName(QStringLiteral("copy-address"));
+    QObject::connect(copyAddress, &QAction::triggered, q,
+                     [this] { QGuiApplication::clipboard()->setText(q->text()); });
+    QAction* pasteAddress = menu->addAction(qIPEdit::tr("Paste Address"));
+    pasteAddress->setObjectName(QStringLiteral("paste-address"));
+    pasteAddress->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    QObject::connect(pasteAddress, &QAction::triggered, q,
+                     [this] { rules.pasteAddress(QGuiApplication::clipboard()->text()); });
+}
+
+// A key a field did not take goes on from the panel, as it would from a plain line edit:
+// through the panel's own event filters (an item delegate's) to the parent, once.
+void qIPEditPrivate::passKeyUp(QKeyEvent* event)
+{
+    const QScopedValueRollback<bool> passing(passingKeyUp, true);
+    event->accept();
+    QCoreApplication::sendEvent(q, event);
 }
 
 bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!d->isPart(watched)) {
-        // A label whose buddy is the panel: its mnemonic enters the panel at field 0.
-        auto* label = qobject_cast<QLabel*>(watched);
-        if (event->type() == QEvent::Shortcut && label && label->buddy() == this) {
-            d->FByteEdits[0]->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
+    if (!d->isPart(watched))
         return QFrame::eventFilter(watched, event);
-    }
-    qIPByteEdit* field = d->fieldIndex(watched) >= 0 ? static_cast<qIPByteEdit*>(watched) : nullptr;
+    const int index = d->fieldIndex(watched);
+    qIPByteEdit* field = index >= 0 ? d->FByteEdits[size_t(index)] : nullptr;
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (field)
-            return d->handleFocusIn(field, static_cast<QFocusEvent*>(event));
-        break;
     case QEvent::FocusOut:
         if (field)
-            return d->handleFocusOut(field, static_cast<QFocusEvent*>(event));
+            return d->focusEvent(field, static_cast<QFocusEvent*>(event));
         break;
     case QEvent::KeyPress:
-        if (watched != d->advancedInto || static_cast<QKeyEvent*>(event)->text() != u".")
-            d->advancedInto = nullptr;
-        d->keyFromField = event;
-        d->keyFromFieldTime = static_cast<QKeyEvent*>(event)->timestamp();
+        if (field && dynamic_cast<BackspaceHandOver*>(event) && !field->hasFocus())
+            return true;
+        break;
+    case QEvent::ContextMenu:
+        // A right click from outside gives the focus to field 0: the menu belongs to the
+        // field that has the focus, which the exit reduction covers.
+        if (const int focused = d->focusedField(); field && focused >= 0 && focused != index) {
+            auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+            qIPByteEdit* target = d->FByteEdits[size_t(focused)];
+            QContextMenuEvent forwarded(menuEvent->reason(),
+                                        target->mapFromGlobal(menuEvent->globalPos()),
+                                        menuEvent->globalPos(), menuEvent->modifiers());
+            QCoreApplication::sendEvent(target, &forwarded);
+            return true;
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        d->advancedInto = nullptr;
+        d->rules.interrupt();
         [[fallthrough]];
     case QEvent::MouseButtonRelease:
         if (watched->isWidgetType())
@@ -401,69 +460,88 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-bool qIPEditPrivate::handleFocusIn(qIPByteEdit* field, QFocusEvent* event)
+// The panel's focus, fed by every focus event of its fields:
+//
+//   state    event of a field                 next     what the panel does
+//   Outside  FocusIn (field 0)                Inside   entry: OnEnter, entered()
+//   Inside   FocusIn, back from a window      Inside   the field the focus had before, if
+//            or a menu                                 another, is left now
+//   Inside   FocusIn from another field       Inside   a selection kept from before returns
+//   Inside   FocusOut to a window or a menu   Inside   nothing: the field is not left
+//   Inside   FocusOut to another field        Inside   selection kept; exit reduction
+//   Inside   FocusOut out of the panel        Outside  exit reduction; OnExit, exited(),
+//                                                      editingFinished(); the panel's FocusOut
+//
+// Outside, fields 1 to 3 and the panel have field 0 as their focus proxy: Tab, Shift+Tab, a
+// click, a buddy label, an item view and setFocus() all give the focus to field 0 directly,
+// so no other field is ever focused on the way in or reported so to a screen reader. Inside,
+// the panel's proxy is the field that has the focus.
+bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
 {
     q->update(); // the frame shows the focus
-    if (focusInside && isTemporaryFocusChange(event->reason())) {
-        // Back from another window or a menu: the panel was never left, but the focus may
-        // have moved to another field meanwhile, and the one it had is left now.
+    const bool temporary = isTemporaryFocusChange(event->reason());
+    if (event->type() == QEvent::FocusIn) {
+        if (focusState == FocusState::Outside) {
+            enter(field, event);
+            return true;
+        }
         qIPByteEdit* previous = lastFocusedField;
         lastFocusedField = field;
-        if (previous && previous != field)
-            leaveMissedField(previous);
-        return false;
-    }
-    if (focusInside) {
-        lastFocusedField = field;
+        setFocusProxies();
+        if (temporary) {
+            if (previous && previous != field)
+                leaveMissedField(previous);
+            return false;
+        }
         static_cast<QObject*>(field)->event(event);
         restoreSelection(field);
         return true;
     }
-    // Entry from outside, a window activation included: it always ends in field 0, and a
-    // field aimed at on the way is abandoned without ever seeing the focus.
-    focusInside = true;
-    if (field == FByteEdits[0]) {
-        lastFocusedField = field;
-        static_cast<QObject*>(field)->event(event);
-    } else {
-        abandonedField = field;
+    rules.interrupt();
+    if (focusState == FocusState::Outside || temporary)
+        return false;
+    if (fieldIndex(QApplication::focusWidget()) < 0) {
+        leave(field, event);
+        return true;
     }
-    PanelEnter(q);
-    abandonedField = nullptr;
+    saveSelection(field);
+    static_cast<QObject*>(field)->event(event);
+    ByteEditExit(field);
     return true;
 }
 
-bool qIPEditPrivate::handleFocusOut(qIPByteEdit* field, QFocusEvent* event)
+void qIPEditPrivate::enter(qIPByteEdit* field, QFocusEvent* event)
 {
-    q->update();
-    if (field == advancedInto)
-        advancedInto = nullptr;
-    if (field == abandonedField) {
-        abandonedField = nullptr;
-        return true;
-    }
-    if (isTemporaryFocusChange(event->reason()))
-        return false;
-    const bool leaving = fieldIndex(QApplication::focusWidget()) < 0;
-    if (leaving) {
-        // Leaving the panel deselects, as any line edit does.
-        savedSelections.fill(SavedSelection());
-    } else {
-        saveSelection(field);
-    }
+    focusState = FocusState::Inside;
+    lastFocusedField = field;
+    setFocusProxies();
+    static_cast<QObject*>(field)->event(event);
+    PanelEnter(q);
+}
+
+void qIPEditPrivate::leave(qIPByteEdit* field, QFocusEvent* event)
+{
+    // Leaving the panel deselects, as any line edit does.
+    savedSelections.fill(SavedSelection());
     static_cast<QObject*>(field)->event(event);
     ByteEditExit(field);
-    if (leaving && focusInside) {
-        focusInside = false;
-        fireEvent(q->OnExit);
-        Q_EMIT q->exited();
-        Q_EMIT q->editingFinished();
-        // Item delegates (QDataWidgetMapper) commit an editor when it loses the focus; the
-        // panel itself never has it, so it reports the loss for its fields.
-        QFocusEvent panelFocusOut(QEvent::FocusOut, event->reason());
-        QCoreApplication::sendEvent(q, &panelFocusOut);
-    }
-    return true;
+    focusState = FocusState::Outside;
+    lastFocusedField = nullptr;
+    setFocusProxies();
+    raise(q->OnExit, &qIPEdit::exited);
+    Q_EMIT q->editingFinished();
+    // Item delegates (QDataWidgetMapper) commit an editor when it loses the focus; the panel
+    // itself never has it, so it reports the loss for its fields.
+    QFocusEvent panelFocusOut(QEvent::FocusOut, event->reason());
+    QCoreApplication::sendEvent(q, &panelFocusOut);
+}
+
+void qIPEditPrivate::setFocusProxies()
+{
+    const bool outside = focusState == FocusState::Outside;
+    for (size_t i = 1; i < 4; ++i)
+        FByteEdits[i]->setFocusProxy(outside ? FByteEdits[0] : nullptr);
+    q->setFocusProxy(outside || !lastFocusedField ? FByteEdits[0] : lastFocusedField);
 }
 
 // QLineEdit drops a selection when it loses the focus; a move to a neighbour and back keeps it.
@@ -521,41 +599,15 @@ bool qIPEditPrivate::handleMouse(QWidget* part, QMouseEvent* event)
     return !isField;
 }
 
-void qIPEdit::focusInEvent(QFocusEvent* event)
-{
-    QFrame::focusInEvent(event);
-    d->FByteEdits[0]->setFocus();
-}
-
 bool qIPEdit::focusNextPrevChild(bool next)
 {
-    const int current = d->fieldIndex(QApplication::focusWidget());
-    if (current >= 0 && !isVisible()) {
-        // Being hidden with the focus in a field, as an item view closes its editor: the focus
-        // goes to the nearest ancestor that takes it, as it would from a line edit that had
-        // it, not on by a Tab that the view would take as a move to another cell.
-        for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-            if (ancestor->focusPolicy() != Qt::NoFocus && ancestor->isVisible()) {
-                ancestor->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            if (ancestor->isWindow())
-                break;
-        }
-    }
+    // Out of field 0 or 3, or out of a hidden panel (Qt asks a hidden widget to pass its focus
+    // on), the focus goes on as it would from a line edit.
+    const int current = d->focusedField();
     const int target = current + (next ? 1 : -1);
-    if (current >= 0 && target >= 0 && target <= 3 && d->FByteEdits[size_t(target)]->isEnabled()) {
+    if (isVisible() && current >= 0 && target >= 0 && target <= 3 &&
+        d->FByteEdits[size_t(target)]->isEnabled()) {
         d->FByteEdits[size_t(target)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-    if (current >= 0 && !d->offeringTab) {
-        // Leaving by Tab, the key goes to the panel first, as it would to a line edit: an item
-        // delegate's filter there commits the edit and moves on. Unfiltered, it comes back here.
-        d->offeringTab = true;
-        QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab,
-                      next ? Qt::NoModifier : Qt::ShiftModifier);
-        QCoreApplication::sendEvent(this, &tab);
-        d->offeringTab = false;
         return true;
     }
     return QFrame::focusNextPrevChild(next);
@@ -563,28 +615,31 @@ bool qIPEdit::focusNextPrevChild(bool next)
 
 void qIPEdit::keyPressEvent(QKeyEvent* event)
 {
-    // A key a field ignored (Enter, Escape) comes back here: it goes on to the parent.
-    const bool fromField = event == d->keyFromField && event->timestamp() == d->keyFromFieldTime;
-    d->keyFromField = nullptr;
-    qIPByteEdit* target =
-        d->focusInside && d->lastFocusedField ? d->lastFocusedField : d->FByteEdits[0];
-    if (fromField || !target->isEnabled()) {
+    if (d->passingKeyUp) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    qIPByteEdit* target = d->focusState == qIPEditPrivate::FocusState::Inside && d->lastFocusedField
+                              ? d->lastFocusedField
+                              : d->FByteEdits[0];
+    if (!target->isEnabled()) {
         QFrame::keyPressEvent(event);
         return;
     }
     if (!target->hasFocus())
         target->setFocus(Qt::OtherFocusReason);
-    QWidget* receiver =
-        d->fieldIndex(QApplication::focusWidget()) >= 0 ? QApplication::focusWidget() : target;
+    const int focused = d->focusedField();
+    QWidget* receiver = focused >= 0 ? d->FByteEdits[size_t(focused)] : target;
     QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(),
                         event->isAutoRepeat(), ushort(event->count()));
     QCoreApplication::sendEvent(receiver, &forwarded);
-    event->setAccepted(forwarded.isAccepted());
+    // A key the field did not take has gone on from the panel to the parent already.
+    event->accept();
 }
 
 void qIPEdit::mousePressEvent(QMouseEvent* event)
 {
-    d->advancedInto = nullptr;
+    d->rules.interrupt();
     if (event->button() == Qt::LeftButton)
         d->pressedPart = this;
     QFrame::mousePressEvent(event);
@@ -595,8 +650,7 @@ void qIPEdit::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && d->pressedPart == this &&
         rect().contains(event->position().toPoint())) {
         d->pressedPart = nullptr;
-        d->fireEvent(OnClick);
-        Q_EMIT clicked();
+        d->raise(OnClick, &qIPEdit::clicked);
     }
     QFrame::mouseReleaseEvent(event);
 }
@@ -605,8 +659,7 @@ void qIPEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         d->pressedPart = nullptr;
-        d->fireEvent(OnDblClick);
-        Q_EMIT doubleClicked();
+        d->raise(OnDblClick, &qIPEdit::doubleClicked);
     }
     QFrame::mouseDoubleClickEvent(event);
 }
@@ -631,19 +684,6 @@ void qIPEdit::paintEvent(QPaintEvent*)
             option.state |= QStyle::State_HasFocus;
     }
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
-}
-
-void qIPEdit::showEvent(QShowEvent* event)
-{
-    QFrame::showEvent(event);
-    // QLabel gives a buddy the focus only when the buddy takes focus itself, and the panel
-    // does not (its fields do): watch the labels that name it for their mnemonic.
-    if (QWidget* parent = parentWidget()) {
-        for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            if (label->buddy() == this)
-                label->installEventFilter(this);
-        }
-    }
 }
 
 void qIPEdit::changeEvent(QEvent* event)

@@ -14,7 +14,8 @@ class qIPEditPrivate;
 // An IPv4 address editor: a bordered panel with four octet fields and a dot after each of the
 // first three. Only digits and Backspace can be typed; "." or a third digit moves on to the
 // next field; a field is reduced to an octet (a remainder by 256) when it is left; focus that
-// enters from outside always lands in the first field. A "." typed right after a field
+// enters from outside always lands in the first field: the panel's focus proxy is field 0
+// until a field has the focus, then that field. A "." typed right after a field
 // advanced by itself confirms that advance instead of jumping again. A pasted or dropped text
 // that holds a "." is written like Text, and the focus goes to the last field it reached. The
 // four field texts are the only store of the address.
@@ -104,15 +105,13 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    // Tab and Shift+Tab between the fields stay in the panel, also where a parent such as an
-    // item view would take them for itself.
+    // Tab and Shift+Tab move between the fields; out of the first or the last field the focus
+    // goes on as from a line edit.
     bool focusNextPrevChild(bool next) override;
     // Keys sent to the panel itself (QTest::keyClicks on the editor) go to the field that has
-    // the focus, or to field 0.
+    // the focus, or to field 0; a key a field does not take goes on to the parent once.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // Drawn as the style draws a line edit, with its focus look while a field has the focus.
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

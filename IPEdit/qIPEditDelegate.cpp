@@ -4,6 +4,8 @@
 #include "AddressText.h"
 #include "qIPEdit.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 bool isInteger(const QVariant& value)
@@ -28,7 +30,37 @@ qIPEditDelegate::qIPEditDelegate(QObject* parent) : QStyledItemDelegate(parent) 
 QWidget* qIPEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                        const QModelIndex&) const
 {
-    return new qIPEdit(parent);
+    auto* panel = new qIPEdit(parent);
+    // The view watches the panel; Tab between the fields never reaches it.
+    for (int i = 0; i < 4; ++i)
+        panel->byteEdit(i)->installEventFilter(const_cast<qIPEditDelegate*>(this));
+    // As a line-edit editor opens with its text selected: typing replaces the address.
+    connect(
+        panel, &qIPEdit::entered, panel, [panel] { panel->byteEdit(0)->selectAll(); },
+        Qt::SingleShotConnection);
+    return panel;
+}
+
+bool qIPEditDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* field = qobject_cast<qIPByteEdit*>(object);
+    auto* panel = field ? qobject_cast<qIPEdit*>(field->parentWidget()) : nullptr;
+    if (!panel)
+        return QStyledItemDelegate::eventFilter(object, event);
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const bool backward = key->key() == Qt::Key_Backtab ||
+                          (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    const bool forward = key->key() == Qt::Key_Tab && !backward;
+    if ((forward && field == panel->byteEdit(3)) || (backward && field == panel->byteEdit(0))) {
+        Q_EMIT commitData(panel);
+        Q_EMIT closeEditor(panel, forward ? EditNextItem : EditPreviousItem);
+        return true;
+    }
+    return false;
 }
 
 void qIPEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

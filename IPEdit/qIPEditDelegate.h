@@ -10,8 +10,11 @@
 // either dotted text (QString) or a 32-bit number (quint32 or another integer type), and the
 // delegate writes back the type it found: text as the Text writer would store it ("300"
 // becomes "44"), numbers as Value reads them. The editor fills the cell, growing only where
-// the cell is too small for three digits per field. Enter, the focus leaving the editor and
-// Tab out of the last field commit; Escape cancels. Numbers are displayed as dotted text.
+// the cell is too small for three digits per field. The editor opens with field 0's text
+// selected, so an address typed (its first key may open the editor) replaces the old one.
+// Enter and the focus leaving the editor commit; Tab out of the last field and Shift+Tab out
+// of the first commit and edit the next or previous cell; Escape cancels. Numbers are
+// displayed as dotted text.
 class IPEDIT_EXPORT qIPEditDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -27,6 +30,10 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
     QString displayText(const QVariant& value, const QLocale& locale) const override;
+
+protected:
+    // Tab out of the last field and Shift+Tab out of the first, seen on the fields.
+    bool eventFilter(QObject* object, QEvent* event) override;
 };
 
 #endif

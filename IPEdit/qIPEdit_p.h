@@ -2,10 +2,9 @@
 #ifndef IPEDIT_QIPEDIT_P_H
 #define IPEDIT_QIPEDIT_P_H
 
-// Not part of the installed API: the state of a qIPEdit and the handlers that act on it,
-// shared with qIPByteEdit, which reaches its panel through it.
+// Not part of the installed API: the state of a qIPEdit and the handlers that act on it.
 
-#include <IPEdit/AddressText.h>
+#include <IPEdit/AddressEditRules.h>
 #include <IPEdit/qIPEdit.h>
 
 #include <QMetaObject>
@@ -17,12 +16,10 @@ class QFocusEvent;
 class QLabel;
 class QMouseEvent;
 
-class qIPEditPrivate
+class qIPEditPrivate : public IPEdit::FieldAccess
 {
 public:
-    explicit qIPEditPrivate(qIPEdit* panel) : q(panel) {}
-
-    static qIPEditPrivate* get(qIPEdit* panel) { return panel->d.get(); }
+    explicit qIPEditPrivate(qIPEdit* panel) : q(panel), rules(*this) {}
 
     // The handlers, named after the part and the event they serve.
     void PanelResize(QObject* Sender);
@@ -34,16 +31,30 @@ public:
     void DotLabelClick(QObject* Sender);
     void PartDblClick(QObject* Sender);
 
-    void fireEvent(const TNotifyEvent& handler);
-    IPEdit::OctetTexts fieldTexts() const;
-    bool handleFocusIn(qIPByteEdit* field, QFocusEvent* event);
-    bool handleFocusOut(qIPByteEdit* field, QFocusEvent* event);
+    // The fields as the editing rules see them.
+    QString fieldText(int field) const override;
+    void writeFieldText(int field, const QString& text) override;
+    int cursorPosition(int field) const override;
+    int selectionStart(int field) const override;
+    int selectionLength(int field) const override;
+    void setCursorPosition(int field, int position) override;
+    void setSelection(int field, int start, int length) override;
+    void insertText(int field, const QString& text) override;
+    int focusedField() const override;
+    void focusField(int field) override;
+    void postBackspace(int field) override;
+
+    template <typename Signal>
+    void raise(const TNotifyEvent& handler, Signal signal);
+    bool focusEvent(qIPByteEdit* field, QFocusEvent* event);
+    void enter(qIPByteEdit* field, QFocusEvent* event);
+    void leave(qIPByteEdit* field, QFocusEvent* event);
+    void setFocusProxies();
+    void passKeyUp(QKeyEvent* event);
+    void addMenuEntries(QMenu* menu);
     bool handleMouse(QWidget* part, QMouseEvent* event);
     int fieldIndex(const QObject* object) const;
     bool isPart(const QObject* object) const;
-    int writeText(const QString& text);
-    void pasteAddress(const QString& text);
-    void noteAdvance(qIPByteEdit* next);
     void saveSelection(qIPByteEdit* field);
     void restoreSelection(qIPByteEdit* field);
     void setPartsEnabled(bool enabled);
@@ -59,26 +70,28 @@ public:
         bool caretAtStart = false;
     };
 
+    // Where the focus is, as the panel sees it; see focusEvent() for the transitions.
+    enum class FocusState
+    {
+        Outside, // no field has the focus; every way in leads to field 0
+        Inside   // a field has it, or had it when its window or a menu took it for a while
+    };
+
     qIPEdit* const q;
+    IPEdit::AddressEditRules rules;
 
     bool FEnabledState = true;
-    bool FSkipClick = false;
     std::array<qIPByteEdit*, 4> FByteEdits{};
     std::array<QLabel*, 4> FDotLabels{};
 
-    bool focusInside = false;
-    QWidget* abandonedField = nullptr;
-    QWidget* pressedPart = nullptr;
+    FocusState focusState = FocusState::Outside;
     qIPByteEdit* lastFocusedField = nullptr;
-    // The field an advance has just moved to; a "." typed there next confirms the advance.
-    qIPByteEdit* advancedInto = nullptr;
+    QWidget* pressedPart = nullptr;
     std::array<SavedSelection, 4> savedSelections;
     quint32 reportedValue = 0;
     int layoutRuns = 0;
-    bool offeringTab = false;
-    // The last key event a field was sent: if the field ignores it, it reaches the panel next.
-    const QEvent* keyFromField = nullptr;
-    quint64 keyFromFieldTime = 0;
+    // A key a field did not take is on its way up through the panel.
+    bool passingKeyUp = false;
     QMetaObject::Connection focusChangedConnection;
 };
 

@@ -111,7 +111,8 @@ void tst_Demo::onlyTheEditorTakesFocus()
 {
     QCOMPARE(QApplication::focusWidget(), m_form->qIPEdit1->byteEdit(0));
     for (QWidget* widget : m_form->findChildren<QWidget*>()) {
-        if (!qobject_cast<qIPByteEdit*>(widget))
+        // The panel is no Tab stop of its own: Qt passes it over for its focus proxy.
+        if (!qobject_cast<qIPByteEdit*>(widget) && !widget->focusProxy())
             QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), qPrintable(widget->objectName()));
     }
     QApplication::focusWidget()->clearFocus();

@@ -250,7 +250,9 @@ void tst_qIPEdit::construction()
     QCOMPARE(panel.value(), 0u);
     QCOMPARE(panel.size(), QSize(qIPEdit::DefaultWidth, qIPEdit::DefaultHeight));
     QVERIFY(panel.enabledState());
-    QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
+    // A focus target of its own (buddy labels need one), reached through field 0 as its proxy.
+    QCOMPARE(panel.focusPolicy(), Qt::TabFocus);
+    QCOMPARE(panel.focusProxy(), panel.byteEdit(0));
     QCOMPARE(panel.frameShadow(), QFrame::Sunken);
     QCOMPARE(panel.backgroundRole(), QPalette::Base);
 

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: MIT
+#include "AddressEditRules.h"
+
+#include "AddressText.h"
+
+namespace IPEdit {
+
+namespace {
+
+bool isField(int field)
+{
+    return field >= 0 && field < AddressEditRules::FieldCount;
+}
+
+// Fields 0 to 2 have a next field to move on to.
+bool hasNext(int field)
+{
+    return field >= 0 && field < AddressEditRules::FieldCount - 1;
+}
+
+bool hasPrevious(int field)
+{
+    return field >= 1 && field < AddressEditRules::FieldCount;
+}
+
+} // namespace
+
+int AddressEditRules::selectionStartOrCursor(int field) const
+{
+    const int start = m_fields.selectionStart(field);
+    return start >= 0 ? start : m_fields.cursorPosition(field);
+}
+
+void AddressEditRules::writeIfDifferent(int field, const QString& text)
+{
+    if (m_fields.fieldText(field) != text)
+        m_fields.writeFieldText(field, text);
+}
+
+void AddressEditRules::selectWhole(int field)
+{
+    m_fields.setSelection(field, 0, int(m_fields.fieldText(field).size()));
+}
+
+void AddressEditRules::keyDown(int field, Key key, const QString& text)
+{
+    if (!isField(field))
+        return;
+    if (field != m_advancedInto || text != u".")
+        m_advancedInto = -1;
+    switch (key) {
+    case Key::Backspace:
+        if (m_fields.selectionStart(field) < 0 && m_fields.cursorPosition(field) == 0 &&
+            hasPrevious(field)) {
+            const int previous = field - 1;
+            m_fields.focusField(previous);
+            m_fields.setCursorPosition(previous, int(m_fields.fieldText(previous).size()));
+            if (!m_fields.fieldText(previous).isEmpty())
+                m_fields.postBackspace(previous);
+        }
+        break;
+    case Key::End: {
+        const int last = FieldCount - 1;
+        m_fields.focusField(last);
+        m_fields.setCursorPosition(last, int(m_fields.fieldText(last).size()));
+        break;
+    }
+    case Key::Home:
+        m_fields.focusField(0);
+        m_fields.setCursorPosition(0, 0);
+        break;
+    case Key::Left:
+        if (selectionStartOrCursor(field) == 0 && hasPrevious(field))
+            m_fields.focusField(field - 1);
+        break;
+    case Key::Right:
+        if (selectionStartOrCursor(field) == int(m_fields.fieldText(field).size()) &&
+            hasNext(field))
+            m_fields.focusField(field + 1);
+        break;
+    case Key::Other:
+        break;
+    }
+}
+
+QChar AddressEditRules::filterCharacter(int field, QChar character)
+{
+    const char16_t code = character.unicode();
+    if (code == u'\b' || (code >= u'0' && code <= u'9'))
+        return character;
+    if (code != u'.')
+        return QChar();
+    if (field == m_advancedInto) {
+        // Typed right after an advance, the dot confirms it rather than jumping again.
+        m_advancedInto = -1;
+        if (hasNext(field))
+            FSkipClick = true;
+        return QChar();
+    }
+    if (!hasNext(field))
+        return QChar();
+    FSkipClick = true;
+    m_fields.focusField(field + 1);
+    selectWhole(field + 1);
+    return QChar();
+}
+
+bool AddressEditRules::fitsOneMore(int field) const
+{
+    const int kept =
+        int(m_fields.fieldText(field).size()) - qMax(0, m_fields.selectionLength(field));
+    return kept + 1 <= InputLimit;
+}
+
+void AddressEditRules::fieldChanged(int field)
+{
+    // Only the field being edited moves on; a drop may fill a field that has no focus.
+    if (!hasNext(field) || m_fields.fieldText(field).size() != 3 ||
+        selectionStartOrCursor(field) != 3 || m_fields.focusedField() != field)
+        return;
+    const int next = field + 1;
+    m_fields.focusField(next);
+    selectWhole(next);
+    if (m_fields.focusedField() == next)
+        m_advancedInto = next;
+}
+
+void AddressEditRules::fieldLeft(int field)
+{
+    if (!isField(field))
+        return;
+    if (field == m_advancedInto)
+        m_advancedInto = -1;
+    if (const std::optional<int32_t> octet = exitReduction(m_fields.fieldText(field)))
+        writeIfDifferent(field, QString::fromStdString(DecimalText(*octet)));
+}
+
+void AddressEditRules::interrupt()
+{
+    m_advancedInto = -1;
+}
+
+bool AddressEditRules::takeFieldClick()
+{
+    if (!FSkipClick)
+        return true;
+    FSkipClick = false;
+    return false;
+}
+
+void AddressEditRules::receiveText(int field, const QString& text, TextSource source)
+{
+    if (!isField(field))
+        return;
+    if (text.contains(u'.')) {
+        pasteAddress(text);
+        return;
+    }
+    const int selected = qMax(0, m_fields.selectionLength(field));
+    const int kept = int(m_fields.fieldText(field).size()) - selected;
+    const QString piece = cutToFit(text, kept, InputLimit);
+    if (!piece.isEmpty() || (selected > 0 && !text.isEmpty()))
+        m_fields.insertText(field, piece);
+    // Nobody is editing a field that a drop reached without the focus: reduced at once.
+    if (source == TextSource::Drop && m_fields.focusedField() != field)
+        fieldLeft(field);
+}
+
+void AddressEditRules::pasteAddress(const QString& text)
+{
+    // An address dropped from outside does not pull the focus in.
+    const bool focusWasInside = m_fields.focusedField() >= 0;
+    const int last = writeText(text) - 1;
+    if (!focusWasInside)
+        return;
+    m_fields.focusField(last);
+    m_fields.setCursorPosition(last, int(m_fields.fieldText(last).size()));
+}
+
+int AddressEditRules::writeText(const QString& text)
+{
+    const std::vector<std::string> octets = TextToOctets(text.toStdString());
+    for (size_t i = 0; i < octets.size(); ++i)
+        writeIfDifferent(int(i), QString::fromStdString(octets[i]));
+    return int(octets.size());
+}
+
+void AddressEditRules::writeValue(uint32_t value)
+{
+    const OctetTexts octets = ValueToOctets(value);
+    for (int i = FieldCount - 1; i >= 0; --i)
+        writeIfDifferent(i, QString::fromStdString(octets[size_t(i)]));
+}
+
+void AddressEditRules::clear()
+{
+    for (int i = 0; i < FieldCount; ++i)
+        writeIfDifferent(i, QString());
+}
+
+std::optional<int32_t> AddressEditRules::exitReduction(const QString& text)
+{
+    const std::string bytes = text.toStdString();
+    if (TrimControls(bytes).empty())
+        return std::nullopt;
+    const std::optional<int32_t> number = ParseInteger(bytes);
+    return number ? std::optional<int32_t>(ReduceToOctet(*number)) : std::nullopt;
+}
+
+QString AddressEditRules::cutToFit(const QString& text, int kept, int limit)
+{
+    if (limit <= 0)
+        return text;
+    QString piece = text.left(qMax(0, limit - kept));
+    // Half a surrogate pair is no character.
+    if (!piece.isEmpty() && piece.back().isHighSurrogate())
+        piece.chop(1);
+    return piece;
+}
+
+} // namespace IPEdit

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#ifndef IPEDIT_ADDRESSEDITRULES_H
+#define IPEDIT_ADDRESSEDITRULES_H
+
+// Internal, not installed: the editing rules of an address editor's four octet fields, apart
+// from any widget. A front end (the qIPEdit panel) reports what happens to its fields and lets
+// the rules act on them through FieldAccess.
+
+#include <QChar>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace IPEdit {
+
+// What the rules read and do on the four fields, index 0 (leftmost) to 3.
+class FieldAccess
+{
+public:
+    virtual ~FieldAccess() = default;
+
+    virtual QString fieldText(int field) const = 0;
+    // Stores a text as a program writes it: caret at 0, no advance, nothing if it is the same.
+    // The front end reports the change through AddressEditRules::fieldChanged() as any other.
+    virtual void writeFieldText(int field, const QString& text) = 0;
+    virtual int cursorPosition(int field) const = 0;
+    // Where the selection starts, -1 when nothing is selected; and how long it is.
+    virtual int selectionStart(int field) const = 0;
+    virtual int selectionLength(int field) const = 0;
+    // Puts the caret at the position with nothing selected.
+    virtual void setCursorPosition(int field, int position) = 0;
+    virtual void setSelection(int field, int start, int length) = 0;
+    // Inserts the text at the caret in place of the selection, as the user's own edit does.
+    virtual void insertText(int field, const QString& text) = 0;
+    // The field that has the focus, or -1.
+    virtual int focusedField() const = 0;
+    // Moves the focus to the field; the field that had it is left (fieldLeft()) on the way.
+    virtual void focusField(int field) = 0;
+    // Delivers a Backspace to the field once the current keystroke has been handled.
+    virtual void postBackspace(int field) = 0;
+};
+
+class AddressEditRules
+{
+public:
+    static constexpr int FieldCount = 4;
+    // The most characters typing or pasting leaves in a field; a program may store more.
+    static constexpr int InputLimit = 3;
+
+    // The keys that move across the fields before a field's own editing sees them.
+    enum class Key
+    {
+        Backspace,
+        End,
+        Home,
+        Left,
+        Right,
+        Other
+    };
+
+    // How a text arrives in a field other than by typing.
+    enum class TextSource
+    {
+        Paste, // Ctrl+V, Shift+Insert, a menu, the middle click, a write by a screen reader
+        Drop   // at the pointer, the focus staying where it is
+    };
+
+    explicit AddressEditRules(FieldAccess& fields) : m_fields(fields) {}
+
+    // A key pressed in a field, with the text it types: the moves across the fields.
+    void keyDown(int field, Key key, const QString& text);
+    // The character filter: the character the field's edit gets, or a null character for one
+    // that is discarded. Digits and Backspace pass, "." jumps to the next field (or confirms
+    // the advance that has just happened), everything else is discarded.
+    QChar filterCharacter(int field, QChar character);
+    // Whether one more typed character fits into the field, in place of its selection.
+    bool fitsOneMore(int field) const;
+    // After every change of a field's text has been reported: the advance after three digits.
+    void fieldChanged(int field);
+    // The field lost the focus: its number is reduced to an octet.
+    void fieldLeft(int field);
+    // Something other than a key came between (a mouse press on any part, the focus going to
+    // another window): a "." no longer confirms an advance.
+    void interrupt();
+    // A click on a field: false when the "." before it asks that it not be reported.
+    bool takeFieldClick();
+    // A text that arrives in a field: one with a "." is an address for all fields, any other
+    // is inserted, cut to the input limit.
+    void receiveText(int field, const QString& text, TextSource source);
+    // Writes the text as an address from field 0, like Text; the focus, if it was in a field,
+    // goes to the end of the last field written.
+    void pasteAddress(const QString& text);
+
+    // The writers of the address; they store what they are given. writeText() returns the
+    // number of fields it reached (1 to 4).
+    int writeText(const QString& text);
+    void writeValue(uint32_t value);
+    void clear();
+
+    // The octet a field is reduced to when it is left; none for a blank text or one that is
+    // no number, which stay as they are.
+    static std::optional<int32_t> exitReduction(const QString& text);
+    // The first characters of text that fit beside `kept` characters under the limit.
+    static QString cutToFit(const QString& text, int kept, int limit);
+
+private:
+    int selectionStartOrCursor(int field) const;
+    void writeIfDifferent(int field, const QString& text);
+    void selectWhole(int field);
+
+    FieldAccess& m_fields;
+    // A "." typed since suppresses the click that follows on a field.
+    bool FSkipClick = false;
+    // The field an advance has just moved to; a "." typed there next confirms the advance.
+    int m_advancedInto = -1;
+};
+
+} // namespace IPEdit
+
+#endif

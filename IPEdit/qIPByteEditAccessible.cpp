@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+#include "qIPByteEditAccessible.h"
+
+#include "qIPByteEdit.h"
+
+#include <QFontMetrics>
+
+qIPByteEditAccessible::qIPByteEditAccessible(qIPByteEdit* field)
+    : QAccessibleWidget(field, QAccessible::EditableText)
+{}
+
+QAccessibleInterface* qIPByteEditAccessible::create(const QString&, QObject* object)
+{
+    if (auto* field = qobject_cast<qIPByteEdit*>(object))
+        return new qIPByteEditAccessible(field);
+    return nullptr;
+}
+
+qIPByteEdit* qIPByteEditAccessible::field() const
+{
+    return static_cast<qIPByteEdit*>(widget());
+}
+
+void* qIPByteEditAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString qIPByteEditAccessible::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Value)
+        return field()->text();
+    return QAccessibleWidget::text(type);
+}
+
+void qIPByteEditAccessible::setText(QAccessible::Text type, const QString& text)
+{
+    if (type != QAccessible::Value) {
+        QAccessibleWidget::setText(type, text);
+        return;
+    }
+    replaceText(0, characterCount(), text);
+}
+
+QAccessible::State qIPByteEditAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (field()->isReadOnly())
+        state.readOnly = true;
+    else
+        state.editable = true;
+    state.selectableText = true;
+    return state;
+}
+
+void qIPByteEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !field()->hasSelectedText())
+        return;
+    *startOffset = field()->selectionStart();
+    *endOffset = *startOffset + int(field()->selectedText().size());
+}
+
+int qIPByteEditAccessible::selectionCount() const
+{
+    return field()->hasSelectedText() ? 1 : 0;
+}
+
+void qIPByteEditAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void qIPByteEditAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        field()->deselect();
+}
+
+void qIPByteEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0)
+        field()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int qIPByteEditAccessible::cursorPosition() const
+{
+    return field()->cursorPosition();
+}
+
+void qIPByteEditAccessible::setCursorPosition(int position)
+{
+    field()->setCursorPosition(position);
+}
+
+QString qIPByteEditAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset)
+        return QString();
+    return field()->text().mid(startOffset, endOffset - startOffset);
+}
+
+int qIPByteEditAccessible::characterCount() const
+{
+    return int(field()->text().size());
+}
+
+QRect qIPByteEditAccessible::characterRect(int offset) const
+{
+    const QString text = field()->text();
+    if (offset < 0 || offset >= text.size())
+        return QRect();
+    // The text is laid out as the edit aligns it within its own rectangle.
+    const QFontMetrics metrics(field()->font());
+    const QRect area = field()->contentsRect();
+    const int width = metrics.horizontalAdvance(text);
+    int left = area.left();
+    if (field()->alignment() & Qt::AlignHCenter)
+        left += (area.width() - width) / 2;
+    else if (field()->alignment() & Qt::AlignRight)
+        left += area.width() - width;
+    left += metrics.horizontalAdvance(text.left(offset));
+    const QRect character(left, area.top() + (area.height() - metrics.height()) / 2,
+                          metrics.horizontalAdvance(text.at(offset)), metrics.height());
+    return QRect(field()->mapToGlobal(character.topLeft()), character.size());
+}
+
+int qIPByteEditAccessible::offsetAtPoint(const QPoint& point) const
+{
+    return field()->cursorPositionAt(field()->mapFromGlobal(point));
+}
+
+void qIPByteEditAccessible::scrollToSubstring(int, int)
+{
+    // Three characters always show whole.
+}
+
+QString qIPByteEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = offset;
+    return QString();
+}
+
+void qIPByteEditAccessible::deleteText(int startOffset, int endOffset)
+{
+    if (field()->isReadOnly() || startOffset >= endOffset)
+        return;
+    field()->setSelection(startOffset, endOffset - startOffset);
+    field()->del();
+}
+
+void qIPByteEditAccessible::insertText(int offset, const QString& text)
+{
+    field()->setCursorPosition(offset);
+    field()->pasteText(text);
+}
+
+void qIPByteEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    if (endOffset > startOffset)
+        field()->setSelection(startOffset, endOffset - startOffset);
+    else
+        field()->setCursorPosition(startOffset);
+    field()->pasteText(text);
+}

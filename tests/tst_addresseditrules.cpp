@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: MIT
+#include <IPEdit/AddressEditRules.h>
+
+#include <QTest>
+
+#include <array>
+#include <vector>
+
+using IPEdit::AddressEditRules;
+
+namespace {
+
+// Four fields as plain data, with a line edit's caret and selection, and a focus that runs the
+// exit rule of the field it leaves: what a front end gives the rules, without any widget.
+class FakeFields : public IPEdit::FieldAccess
+{
+public:
+    FakeFields() : rules(*this) {}
+
+    QString fieldText(int field) const override { return texts[size_t(field)]; }
+    void writeFieldText(int field, const QString& text) override
+    {
+        if (texts[size_t(field)] == text)
+            return;
+        texts[size_t(field)] = text;
+        setCursorPosition(field, 0);
+        changed(field);
+    }
+    int cursorPosition(int field) const override { return cursors[size_t(field)]; }
+    int selectionStart(int field) const override
+    {
+        return selectionLengths[size_t(field)] > 0 ? selectionStarts[size_t(field)] : -1;
+    }
+    int selectionLength(int field) const override { return selectionLengths[size_t(field)]; }
+    void setCursorPosition(int field, int position) override
+    {
+        cursors[size_t(field)] = position;
+        selectionLengths[size_t(field)] = 0;
+    }
+    void setSelection(int field, int start, int length) override
+    {
+        selectionStarts[size_t(field)] = start;
+        selectionLengths[size_t(field)] = length;
+        cursors[size_t(field)] = start + length;
+    }
+    void insertText(int field, const QString& text) override
+    {
+        QString& target = texts[size_t(field)];
+        int at = cursors[size_t(field)];
+        if (selectionLengths[size_t(field)] > 0) {
+            at = selectionStarts[size_t(field)];
+            target.remove(at, selectionLengths[size_t(field)]);
+        }
+        target.insert(at, text);
+        setCursorPosition(field, at + int(text.size()));
+        changed(field);
+    }
+    int focusedField() const override { return focus; }
+    void focusField(int field) override
+    {
+        if (field == focus)
+            return;
+        const int left = focus;
+        focus = field;
+        if (left >= 0)
+            rules.fieldLeft(left);
+    }
+    void postBackspace(int field) override { posted.push_back(field); }
+
+    // One key as the panel hands it over: navigation, the filter, then the edit itself.
+    void typeKey(QChar character)
+    {
+        const int field = focus;
+        const bool backspace = character == u'\b';
+        rules.keyDown(field,
+                      backspace ? AddressEditRules::Key::Backspace : AddressEditRules::Key::Other,
+                      QString(character));
+        const QChar passed = rules.filterCharacter(field, character);
+        if (passed.isNull())
+            return;
+        if (backspace) {
+            deleteBackward(field);
+        } else if (rules.fitsOneMore(field)) {
+            insertText(field, QString(passed));
+        }
+    }
+    void type(const QString& keys)
+    {
+        for (const QChar key : keys) {
+            typeKey(key);
+            deliverPosted();
+        }
+    }
+    void deliverPosted()
+    {
+        const std::vector<int> pending = std::exchange(posted, {});
+        for (const int field : pending) {
+            if (field == focus)
+                typeKey(u'\b');
+        }
+    }
+    QString address() const
+    {
+        return texts[0] + u'.' + texts[1] + u'.' + texts[2] + u'.' + texts[3];
+    }
+
+    std::array<QString, 4> texts{"0", "0", "0", "0"};
+    std::array<int, 4> cursors{};
+    std::array<int, 4> selectionStarts{};
+    std::array<int, 4> selectionLengths{};
+    int focus = 0;
+    std::vector<int> posted;
+    std::vector<int> changes;
+    AddressEditRules rules;
+
+private:
+    void changed(int field)
+    {
+        changes.push_back(field);
+        rules.fieldChanged(field);
+    }
+    void deleteBackward(int field)
+    {
+        QString& target = texts[size_t(field)];
+        if (selectionLengths[size_t(field)] > 0) {
+            target.remove(selectionStarts[size_t(field)], selectionLengths[size_t(field)]);
+            setCursorPosition(field, selectionStarts[size_t(field)]);
+        } else if (cursors[size_t(field)] > 0) {
+            target.remove(--cursors[size_t(field)], 1);
+        } else {
+            return;
+        }
+        changed(field);
+    }
+};
+
+} // namespace
+
+class tst_AddressEditRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typing_data();
+    void typing();
+    void backspaceHandsOverToThePreviousField();
+    void navigationKeysCrossTheFields_data();
+    void navigationKeysCrossTheFields();
+    void exitReduction_data();
+    void exitReduction();
+    void dotSuppressesTheNextFieldClickOnce();
+    void receivedText_data();
+    void receivedText();
+    void droppedTextIntoAnUnfocusedFieldIsReducedAtOnce();
+    void writersStoreWhatTheyAreGiven();
+};
+
+void tst_AddressEditRules::typing_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("focus");
+
+    // Each field starts selected, as when the editor is entered and field 0 is replaced.
+    QTest::newRow("address with dots") << "192.168.0.1"
+                                       << "192.168.0.1" << 3;
+    QTest::newRow("netmask, every dot confirming an advance") << "255.255.255.0"
+                                                              << "255.255.255.0" << 3;
+    QTest::newRow("twelve digits advance by themselves") << "192168001001"
+                                                         << "192.168.1.001" << 3;
+    QTest::newRow("a dot after an advance stays in the next field") << "192."
+                                                                    << "192..." << 1;
+    QTest::newRow("a second dot jumps on") << "192.."
+                                           << "192..." << 2;
+    QTest::newRow("dots after the last field are discarded") << "10.0.0.1..."
+                                                             << "10.0.0.1" << 3;
+    QTest::newRow("letters, signs and spaces are discarded") << "1a-2 +3"
+                                                             << "123..." << 1;
+    QTest::newRow("a fourth digit into a full last field is refused") << "1.2.3.4567"
+                                                                      << "1.2.3.456" << 3;
+}
+
+void tst_AddressEditRules::typing()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, address);
+    QFETCH(int, focus);
+
+    FakeFields fields;
+    fields.texts = {"", "", "", ""};
+    fields.type(keys);
+    QCOMPARE(fields.address(), address);
+    QCOMPARE(fields.focusedField(), focus);
+}
+
+void tst_AddressEditRules::backspaceHandsOverToThePreviousField()
+{
+    FakeFields fields;
+    fields.texts = {"192", "", "", ""};
+    fields.focus = 1;
+    fields.type(QStringLiteral("\b"));
+    // The posted Backspace deleted the last digit of field 0, where the focus and caret went.
+    QCOMPARE(fields.focusedField(), 0);
+    QCOMPARE(fields.texts[0], QStringLiteral("19"));
+    QCOMPARE(fields.cursorPosition(0), 2);
+
+    // Into an empty field 0 nothing is posted: only the focus moves.
+    fields.texts = {"", "5", "", ""};
+    fields.focus = 1;
+    fields.setCursorPosition(1, 0);
+    fields.type(QStringLiteral("\b"));
+    QCOMPARE(fields.focusedField(), 0);
+    QVERIFY(fields.posted.empty());
+    QCOMPARE(fields.texts[1], QStringLiteral("5"));
+
+    // At the start of field 0 there is no previous field.
+    fields.type(QStringLiteral("\b"));
+    QCOMPARE(fields.focusedField(), 0);
+}
+
+void tst_AddressEditRules::navigationKeysCrossTheFields_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<AddressEditRules::Key>("key");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("cursorThere");
+
+    using Key = AddressEditRules::Key;
+    QTest::newRow("Left at the start goes back") << 2 << 0 << Key::Left << 1 << 1;
+    QTest::newRow("Left inside stays") << 2 << 1 << Key::Left << 2 << 1;
+    QTest::newRow("Right at the end goes on, the caret kept") << 1 << 2 << Key::Right << 2 << 1;
+    QTest::newRow("Right inside stays") << 1 << 1 << Key::Right << 1 << 1;
+    QTest::newRow("Right in the last field stays") << 3 << 2 << Key::Right << 3 << 2;
+    QTest::newRow("Home goes to the start of field 0") << 2 << 1 << Key::Home << 0 << 0;
+    QTest::newRow("End goes to the end of field 3") << 1 << 0 << Key::End << 3 << 2;
+}
+
+void tst_AddressEditRules::navigationKeysCrossTheFields()
+{
+    QFETCH(int, from);
+    QFETCH(int, cursor);
+    QFETCH(AddressEditRules::Key, key);
+    QFETCH(int, to);
+    QFETCH(int, cursorThere);
+
+    FakeFields fields;
+    fields.texts = {"10", "20", "30", "40"};
+    for (int i = 0; i < 4; ++i)
+        fields.setCursorPosition(i, 1);
+    fields.focus = from;
+    fields.setCursorPosition(from, cursor);
+    fields.rules.keyDown(from, key, QString());
+    QCOMPARE(fields.focusedField(), to);
+    QCOMPARE(fields.cursorPosition(to), cursorThere);
+}
+
+void tst_AddressEditRules::exitReduction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left");
+
+    QTest::newRow("over 255 takes the remainder") << "300"
+                                                  << "44";
+    QTest::newRow("leading zeros go") << "007"
+                                      << "7";
+    QTest::newRow("a negative number keeps its sign") << "-257"
+                                                      << "-1";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+    QTest::newRow("blanks stay as they are") << "  "
+                                             << "  ";
+    QTest::newRow("no number stays as it is") << "ab"
+                                              << "ab";
+}
+
+void tst_AddressEditRules::exitReduction()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+
+    FakeFields fields;
+    fields.texts[1] = text;
+    fields.focus = 1;
+    fields.focusField(2);
+    QCOMPARE(fields.texts[1], left);
+    // A field that stays the same reports no change.
+    QCOMPARE(fields.changes.size(), size_t(text == left ? 0 : 1));
+}
+
+void tst_AddressEditRules::dotSuppressesTheNextFieldClickOnce()
+{
+    FakeFields fields;
+    QVERIFY(fields.rules.takeFieldClick());
+    fields.type(QStringLiteral("."));
+    QCOMPARE(fields.focusedField(), 1);
+    QVERIFY(!fields.rules.takeFieldClick());
+    QVERIFY(fields.rules.takeFieldClick());
+    // A dot in field 3 neither jumps nor arms it.
+    fields.focus = 3;
+    fields.type(QStringLiteral("."));
+    QCOMPARE(fields.focusedField(), 3);
+    QVERIFY(fields.rules.takeFieldClick());
+}
+
+void tst_AddressEditRules::receivedText_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("focus");
+
+    QTest::newRow("an address is written from field 0, focus at the last field written")
+        << 2 << " 010.1.300 "
+        << "10.1.44.0" << 2;
+    QTest::newRow("a whole address ends in field 3") << 0 << "10.1.2.3"
+                                                     << "10.1.2.3" << 3;
+    QTest::newRow("other text is cut to fit in place of the selection") << 3 << "1234"
+                                                                        << "0.123.0.123" << 3;
+    QTest::newRow("nothing fits beside a full field") << 1 << "5"
+                                                      << "0.123.0.0" << 1;
+}
+
+void tst_AddressEditRules::receivedText()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, address);
+    QFETCH(int, focus);
+
+    FakeFields fields;
+    fields.texts[1] = QStringLiteral("123");
+    fields.setCursorPosition(1, 3);
+    fields.focus = field;
+    fields.setSelection(3, 0, 1);
+    fields.rules.receiveText(field, text, AddressEditRules::TextSource::Paste);
+    QCOMPARE(fields.address(), address);
+    QCOMPARE(fields.focusedField(), focus);
+}
+
+void tst_AddressEditRules::droppedTextIntoAnUnfocusedFieldIsReducedAtOnce()
+{
+    FakeFields fields;
+    fields.texts[2] = QString();
+    fields.focus = -1;
+    fields.rules.receiveText(2, QStringLiteral("300"), AddressEditRules::TextSource::Drop);
+    QCOMPARE(fields.texts[2], QStringLiteral("44"));
+    // A dropped address leaves the focus outside.
+    fields.rules.receiveText(2, QStringLiteral("1.2.3.4"), AddressEditRules::TextSource::Drop);
+    QCOMPARE(fields.address(), QStringLiteral("1.2.3.4"));
+    QCOMPARE(fields.focusedField(), -1);
+}
+
+void tst_AddressEditRules::writersStoreWhatTheyAreGiven()
+{
+    FakeFields fields;
+    // The Text writer stores a negative number whole, beyond the input limit.
+    QCOMPARE(fields.rules.writeText(QStringLiteral("-255.7")), 2);
+    QCOMPARE(fields.address(), QStringLiteral("-255.7.0.0"));
+    fields.rules.writeValue(0xC0A80001);
+    QCOMPARE(fields.address(), QStringLiteral("192.168.0.1"));
+    // Value 0 leaves the fields empty, field 3 first.
+    fields.changes.clear();
+    fields.rules.writeValue(0);
+    QCOMPARE(fields.address(), QStringLiteral("..."));
+    QCOMPARE(fields.changes, (std::vector<int>{3, 2, 1, 0}));
+}
+
+QTEST_APPLESS_MAIN(tst_AddressEditRules)
+#include "tst_addresseditrules.moc"
