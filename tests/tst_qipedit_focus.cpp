@@ -15,6 +15,8 @@ private slots:
     void windowSwitchIsNotLeaving();
     void activationOfAFreshWindowIsAnEntry();
     void focusMovedInAnInactiveWindow();
+    void panelFocusCallInAnInactiveWindowKeepsTheField();
+    void hidingThePanelSendsTheFocusOn();
     void selectionSurvivesMovesInside_data();
     void selectionSurvivesMovesInside();
     void selectionIsDroppedOnChangeOrLeaving();
@@ -270,6 +272,46 @@ void tst_qIPEditFocus::focusMovedInAnInactiveWindow()
     QCOMPARE(focusedField(), 2);
     QCOMPARE(field(0)->text(), QStringLiteral("231"));
     QCOMPARE(m_log, QStringList({"change 231..."}));
+}
+
+// Found by the random-event soak: the field that had the focus must still be reduced when the
+// focus leaves it, after the application called setFocus() on the panel meanwhile.
+void tst_qIPEditFocus::panelFocusCallInAnInactiveWindowKeepsTheField()
+{
+    setFields({"11", "902", "3", "4"});
+    focusField(1);
+    field(1)->setCursorPosition(1);
+    QStringList exits;
+    m_panel->OnExit = [this, &exits](QObject*) { exits << m_panel->text(); };
+    QWidget other;
+    other.resize(100, 50);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    m_panel->setFocus();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    // Coming back is no entry: the focus is where it was, in field 1.
+    QCOMPARE(focusedField(), 1);
+    typeKeys("<Tab><Tab><Tab>");
+    QCOMPARE(focusedField(), 4);
+    QCOMPARE(exits, QStringList({"11.134.3.4"}));
+}
+
+void tst_qIPEditFocus::hidingThePanelSendsTheFocusOn()
+{
+    setFields({"9", "300", "7", "6"});
+    focusField(1);
+    recordEvents();
+    QSignalSpy finished(m_panel, &qIPEdit::editingFinished);
+    m_panel->hide();
+    // As from a hidden line edit: the focus goes on to the next control, and the field is left.
+    QCOMPARE(focusedField(), 4);
+    QCOMPARE(m_log, QStringList({"change 9.44.7.6", "exit"}));
+    QCOMPARE(finished.size(), 1);
+    typeKeys("5");
+    QCOMPARE(m_panel->text(), QStringLiteral("9.44.7.6"));
+    QCOMPARE(m_after->text(), QStringLiteral("5"));
 }
 
 void tst_qIPEditFocus::selectionSurvivesMovesInside_data()

@@ -10,6 +10,8 @@ private slots:
     void keys_data();
     void keys();
     void keysSentToThePanelGoToTheField();
+    void keyNobodyTakesReachesTheParentOnce_data();
+    void keyNobodyTakesReachesTheParentOnce();
     void filterDiscardsOtherCharacters_data();
     void filterDiscardsOtherCharacters();
     void advanceRaisesChangeBeforeMoving();
@@ -187,6 +189,48 @@ void tst_qIPEditKeys::keysSentToThePanelGoToTheField()
     QTest::keyClick(field(3), Qt::Key_Return);
     QTest::keyClick(m_panel, Qt::Key_Return);
     QCOMPARE(returns.size(), 2);
+}
+
+namespace {
+
+// Counts the key presses of one key that reach the widget it watches.
+class KeyCounter : public QObject
+{
+public:
+    explicit KeyCounter(Qt::Key key) : m_key(key) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == m_key)
+            ++count;
+        return false;
+    }
+
+private:
+    Qt::Key m_key;
+};
+
+} // namespace
+
+void tst_qIPEditKeys::keyNobodyTakesReachesTheParentOnce_data()
+{
+    QTest::addColumn<bool>("toThePanel");
+    QTest::newRow("sent to the field that has the focus") << false;
+    QTest::newRow("sent to the panel itself") << true;
+}
+
+void tst_qIPEditKeys::keyNobodyTakesReachesTheParentOnce()
+{
+    QFETCH(bool, toThePanel);
+
+    focusField(2);
+    KeyCounter counter(Qt::Key_F5);
+    m_window->installEventFilter(&counter);
+    QTest::keyClick(toThePanel ? static_cast<QWidget*>(m_panel) : field(2), Qt::Key_F5);
+    QCOMPARE(counter.count, 1);
+    QCOMPARE(focusedField(), 2);
 }
 
 void tst_qIPEditKeys::filterDiscardsOtherCharacters_data()

@@ -30,6 +30,7 @@ private slots:
 
 private:
     qIPEdit* openEditor(int column);
+    qIPEdit* openEditor(int column, const QString& how, QString* keys);
 
     QWidget* m_window = nullptr;
     QTableView* m_view = nullptr;
@@ -77,37 +78,66 @@ qIPEdit* tst_qIPEditDelegate::openEditor(int column)
     return m_view->findChild<qIPEdit*>();
 }
 
+// Opens the editor of the first row's cell as a user does: F2, a double click, or the first
+// key of the new address typed on the selected cell (which then takes that key off the keys).
+qIPEdit* tst_qIPEditDelegate::openEditor(int column, const QString& how, QString* keys)
+{
+    const QModelIndex index = m_model->index(0, column);
+    m_view->setFocus();
+    m_view->setCurrentIndex(index);
+    if (how == "F2") {
+        QTest::keyClick(m_view, Qt::Key_F2);
+    } else if (how == "double click") {
+        // As a real double click arrives: a press and release, then the double-click event.
+        const QPoint center = m_view->visualRect(index).center();
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+    } else {
+        QTest::keyClick(m_view, keys->at(0).toLatin1());
+        keys->remove(0, 1);
+    }
+    return m_view->findChild<qIPEdit*>();
+}
+
 void tst_qIPEditDelegate::editing_data()
 {
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QVariant>("stored");
 
-    QTest::newRow("text: typed with dots, Enter commits")
-        << 0 << "10.0.0.1<Enter>" << QVariant(QStringLiteral("10.0.0.1"));
+    // Typing a whole address replaces the old one, as in a line-edit editor.
+    for (const char* how : {"F2", "double click", "typing"}) {
+        const QString name = QString::fromLatin1(how);
+        QTest::addRow("%s, text: typed with dots, Enter commits", how)
+            << name << 0 << "10.20.30.40<Enter>" << QVariant(QStringLiteral("10.20.30.40"));
+        QTest::addRow("%s, number: typed with dots, Enter commits a quint32", how)
+            << name << 1 << "10.20.30.40<Enter>" << QVariant::fromValue(quint32(0x0A141E28));
+        QTest::addRow("%s, text: Tab out of field 3 commits", how)
+            << name << 0 << "172.16.0.9<Tab>" << QVariant(QStringLiteral("172.16.0.9"));
+    }
+    QTest::newRow("text: a one-digit first octet")
+        << "typing" << 0 << "1.1.1.1<Enter>" << QVariant(QStringLiteral("1.1.1.1"));
     QTest::newRow("text: the edited field is stored reduced")
-        << 0 << "10.0.0.300<Enter>" << QVariant(QStringLiteral("10.0.0.44"));
+        << "F2" << 0 << "10.0.0.300<Enter>" << QVariant(QStringLiteral("10.0.0.44"));
     QTest::newRow("text: Escape cancels")
-        << 0 << "10.0.0.1<Esc>" << QVariant(QStringLiteral("192.168.0.1"));
-    QTest::newRow("number: typed with dots, Enter commits a quint32")
-        << 1 << "192.168.1.254<Enter>" << QVariant::fromValue(quint32(0xC0A801FE));
+        << "F2" << 0 << "10.0.0.1<Esc>" << QVariant(QStringLiteral("192.168.0.1"));
     QTest::newRow("number: Escape cancels")
-        << 1 << "1.2.3.4<Esc>" << QVariant::fromValue(quint32(0x0A000001));
-    QTest::newRow("text: Tab out of field 3 commits")
-        << 0 << "172.16.5.5<Tab>" << QVariant(QStringLiteral("172.16.5.5"));
+        << "F2" << 1 << "1.2.3.4<Esc>" << QVariant::fromValue(quint32(0x0A000001));
+    QTest::newRow("text: Shift+Tab out of field 0 commits")
+        << "F2" << 0 << "5<S-Tab>" << QVariant(QStringLiteral("5.168.0.1"));
 }
 
 void tst_qIPEditDelegate::editing()
 {
+    QFETCH(QString, how);
     QFETCH(int, column);
     QFETCH(QString, keys);
     QFETCH(QVariant, stored);
 
-    QPointer<qIPEdit> editor = openEditor(column);
+    QPointer<qIPEdit> editor = openEditor(column, how, &keys);
     QVERIFY(editor);
     QTRY_VERIFY(editor->byteEdit(0)->hasFocus());
-    // Select the first field's text, so that typing replaces the address.
-    editor->byteEdit(0)->selectAll();
     typeKeys(keys);
     QTRY_VERIFY(!editor || !editor->isVisible());
     const QVariant data = m_model->data(m_model->index(0, column), Qt::EditRole);
@@ -130,9 +160,15 @@ void tst_qIPEditDelegate::tabMovesBetweenFieldsThenLeaves()
     QCOMPARE(m_view->currentIndex(), m_model->index(0, 1));
     // The view moves on to edit the next cell, as after a line edit editor.
     QTRY_VERIFY(!first);
-    auto* next = m_view->findChild<qIPEdit*>();
+    QPointer<qIPEdit> next = m_view->findChild<qIPEdit*>();
     QVERIFY(next);
     QCOMPARE(QApplication::focusWidget(), next->byteEdit(0));
+    QCOMPARE(next->byteEdit(0)->selectedText(), QStringLiteral("10"));
+    // Shift+Tab out of field 0 goes back to the previous cell.
+    typeKeys("<S-Tab>");
+    QTRY_VERIFY(!next);
+    QCOMPARE(m_view->currentIndex(), m_model->index(0, 0));
+    QVERIFY(m_view->findChild<qIPEdit*>());
 }
 
 void tst_qIPEditDelegate::focusLeavingCommits()
@@ -140,7 +176,6 @@ void tst_qIPEditDelegate::focusLeavingCommits()
     qIPEdit* editor = openEditor(1);
     QVERIFY(editor);
     QTRY_VERIFY(editor->byteEdit(0)->hasFocus());
-    editor->byteEdit(0)->selectAll();
     typeKeys("8.8.4.4");
     QTest::mouseClick(m_other, Qt::LeftButton);
     QCOMPARE(m_model->data(m_model->index(0, 1), Qt::EditRole).toUInt(), 0x08080404u);

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDataWidgetMapper>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -32,6 +33,7 @@ private slots:
     void frameLooksLikeALineEdit();
     void accessibleTree();
     void accessibleNameSources();
+    void buddyLabelEntersAtField0_data();
     void buddyLabelEntersAtField0();
     void queries_data();
     void queries();
@@ -278,8 +280,24 @@ void tst_QtIntegration::accessibleNameSources()
     QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Router"));
 }
 
+void tst_QtIntegration::buddyLabelEntersAtField0_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("a label beside the panel, set after showing") << "beside";
+    QTest::newRow("a label outside the group box that holds the panel") << "outside";
+}
+
 void tst_QtIntegration::buddyLabelEntersAtField0()
 {
+    QFETCH(QString, where);
+
+    if (where == "outside") {
+        auto* box = new QGroupBox(m_window);
+        box->setGeometry(120, 40, 200, 60);
+        m_panel->setParent(box);
+        m_panel->move(5, 20);
+        box->show();
+    }
     auto* label = new QLabel(QStringLiteral("&Gateway:"), m_window);
     label->setBuddy(m_panel);
     label->show();
@@ -287,9 +305,6 @@ void tst_QtIntegration::buddyLabelEntersAtField0()
     m_panel->OnEnter = [&entries, this](QObject*) {
         entries << (m_panel->byteEdit(0)->hasFocus() ? "field 0" : "elsewhere");
     };
-    // Shown again, the panel finds the label that names it.
-    m_panel->hide();
-    m_panel->show();
     m_before->setFocus();
     QTest::keyClick(m_before, Qt::Key_G, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), m_panel->byteEdit(0));

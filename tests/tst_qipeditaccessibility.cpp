@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+#include "EditorWindow.h"
+#include "TypeKeys.h"
+
+#include <IPEdit/IPEdit.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+// What a screen reader is told: the object of each focus event, each text insertion.
+struct Heard
+{
+    QStringList focus;
+    QStringList inserted;
+};
+Heard heard;
+
+void listen(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus && event->object())
+        heard.focus << event->object()->objectName();
+    if (event->type() == QAccessible::TextInserted)
+        heard.inserted << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+}
+
+} // namespace
+
+// The editor as the accessibility bridge hears it: which part has the focus, what is typed
+// and what a screen reader (or voice control) writes into a field.
+class tst_qIPEditAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void aPlainLineEditIsHeard();
+    void entryIsHeardAtField0Only_data();
+    void entryIsHeardAtField0Only();
+    void tableEditorIsHeardAtField0();
+    void refusedDigitIsNotHeard();
+    void writesFollowThePasteRules_data();
+    void writesFollowThePasteRules();
+
+private:
+    EditorWindow* m_window = nullptr;
+};
+
+void tst_qIPEditAccessibility::initTestCase()
+{
+    // On the offscreen platform only this makes Qt send accessibility events at all.
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    QAccessible::installUpdateHandler(listen);
+}
+
+void tst_qIPEditAccessibility::init()
+{
+    m_window = new EditorWindow;
+    QVERIFY(m_window->showActive());
+    heard = Heard();
+}
+
+void tst_qIPEditAccessibility::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+// Without it, the rows below could pass unheard.
+void tst_qIPEditAccessibility::aPlainLineEditIsHeard()
+{
+    m_window->after->setFocus();
+    QCOMPARE(heard.focus, QStringList({"after"}));
+    QTest::keyClick(m_window->after, Qt::Key_7);
+    QCOMPARE(heard.inserted, QStringList({"7"}));
+}
+
+void tst_qIPEditAccessibility::entryIsHeardAtField0Only_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Tab from the control before") << "Tab";
+    QTest::newRow("Shift+Tab from the control after") << "Shift+Tab";
+    QTest::newRow("a click on field 2") << "click";
+    QTest::newRow("the mnemonic of a buddy label set after showing") << "buddy";
+    QTest::newRow("setFocus() on field 3") << "setFocus";
+}
+
+void tst_qIPEditAccessibility::entryIsHeardAtField0Only()
+{
+    QFETCH(QString, how);
+
+    qIPEdit* panel = m_window->panel;
+    if (how == "Shift+Tab") {
+        m_window->after->setFocus();
+        heard = Heard();
+        QTest::keyClick(m_window->after, Qt::Key_Tab, Qt::ShiftModifier);
+    } else if (how == "click") {
+        QTest::mouseClick(panel->byteEdit(2), Qt::LeftButton);
+    } else if (how == "buddy") {
+        auto* label = new QLabel(QStringLiteral("&Gateway:"), m_window);
+        label->setBuddy(panel);
+        label->show();
+        QTest::keyClick(m_window->before, Qt::Key_G, Qt::AltModifier);
+    } else if (how == "setFocus") {
+        panel->byteEdit(3)->setFocus();
+    } else {
+        QTest::keyClick(m_window->before, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), panel->byteEdit(0));
+    QCOMPARE(heard.focus, QStringList({"ByteEdit0"}));
+}
+
+void tst_qIPEditAccessibility::tableEditorIsHeardAtField0()
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
+    QTableView view(m_window);
+    view.setModel(&model);
+    view.setItemDelegate(new qIPEditDelegate(&view));
+    view.horizontalHeader()->setDefaultSectionSize(190);
+    view.setGeometry(0, 0, 260, 120);
+    view.show();
+    view.setFocus();
+    view.setCurrentIndex(model.index(0, 0));
+    heard = Heard();
+    QTest::keyClick(&view, Qt::Key_F2);
+    auto* editor = view.findChild<qIPEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(QApplication::focusWidget(), editor->byteEdit(0));
+    QVERIFY(!heard.focus.isEmpty());
+    QCOMPARE(heard.focus.last(), QStringLiteral("ByteEdit0"));
+    QVERIFY(!heard.focus.contains(editor->objectName()));
+}
+
+void tst_qIPEditAccessibility::refusedDigitIsNotHeard()
+{
+    qIPEdit* panel = m_window->panel;
+    panel->setText(QStringLiteral("1.2.3.12"));
+    panel->byteEdit(0)->setFocus();
+    panel->byteEdit(3)->setFocus();
+    panel->byteEdit(3)->setCursorPosition(2);
+    heard = Heard();
+    typeKeys("34");
+    // The 3 fills the field, the 4 finds no room: it is neither stored nor heard.
+    QCOMPARE(panel->byteEdit(3)->text(), QStringLiteral("123"));
+    QCOMPARE(heard.inserted, QStringList({"3"}));
+    typeKeys("x");
+    QCOMPARE(heard.inserted, QStringList({"3"}));
+}
+
+void tst_qIPEditAccessibility::writesFollowThePasteRules_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("an address replacing field 0 fills the fields") << 0 << "replace"
+                                                                   << "10.1.2.3"
+                                                                   << "10.1.2.3";
+    QTest::newRow("four digits replacing field 3 are cut to three") << 3 << "replace"
+                                                                    << "1234"
+                                                                    << "0.0.0.123";
+    QTest::newRow("the Value written is cut to three") << 1 << "value"
+                                                       << "98765"
+                                                       << "0.987.0.0";
+    QTest::newRow("an address as the Value fills the fields") << 2 << "value"
+                                                              << "172.16.5.5"
+                                                              << "172.16.5.5";
+    QTest::newRow("an insertion is cut to the room left") << 1 << "insert"
+                                                          << "456"
+                                                          << "0.450.0.0";
+}
+
+void tst_qIPEditAccessibility::writesFollowThePasteRules()
+{
+    QFETCH(int, field);
+    QFETCH(QString, write);
+    QFETCH(QString, text);
+    QFETCH(QString, address);
+
+    qIPEdit* panel = m_window->panel;
+    QAccessibleInterface* octet = QAccessible::queryAccessibleInterface(panel->byteEdit(field));
+    QVERIFY(octet);
+    QAccessibleEditableTextInterface* editable = octet->editableTextInterface();
+    QVERIFY(editable);
+    if (write == "replace")
+        editable->replaceText(0, octet->textInterface()->characterCount(), text);
+    else if (write == "value")
+        octet->setText(QAccessible::Value, text);
+    else
+        editable->insertText(0, text);
+    QCOMPARE(panel->text(), address);
+}
+
+QTEST_MAIN(tst_qIPEditAccessibility)
+#include "tst_qipeditaccessibility.moc"
