@@ -3,8 +3,8 @@
 """Types into the typing probe with real X11 input (XTest), closes its window as a window
 manager would and checks the address it prints.
   type_with_xtest.py PROBE [--clipboard=TEXT] [--selection=TEXT] INPUT EXPECTED
-INPUT is typed character by character; "^V" stands for Ctrl+V and "<middle>" for a middle
-click on field 1."""
+INPUT is typed character by character; "^V" stands for Ctrl+V, "<middle>" for a middle
+click on field 1 and "<NAME>" for the key of that X keysym name (<F2>, <Return>, <Tab>)."""
 import subprocess
 import sys
 import time
@@ -53,6 +53,10 @@ def main():
             xtest.fake_input(screen, X.ButtonPress, 2)
             xtest.fake_input(screen, X.ButtonRelease, 2)
             i += len("<middle>")
+        elif typed[i] == "<" and ">" in typed[i:]:
+            end = typed.index(">", i)
+            tap(screen, typed[i + 1:end])
+            i = end + 1
         else:
             tap(screen, KEYSYMS.get(typed[i], typed[i]))
             i += 1

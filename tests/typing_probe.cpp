@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // A window with one address editor, for typing into it with real X11 input. When it is
 // active it prints "ready X Y" (the global centre of field 1); when it is closed it prints
-// the editor's Text.
-//   typing_probe [--clipboard=TEXT] [--selection=TEXT]
+// the editor's Text. With --table it holds a table instead, one cell of "192.168.0.1" edited
+// through qIPEditDelegate, current and focused, and prints that cell's text.
+//   typing_probe [--clipboard=TEXT] [--selection=TEXT] [--table]
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 
 #include <cstdio>
@@ -17,8 +21,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QString clipboardText;
     QString selectionText;
+    bool table = false;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-        if (argument.startsWith(QLatin1String("--clipboard=")))
+        if (argument == QLatin1String("--table"))
+            table = true;
+        else if (argument.startsWith(QLatin1String("--clipboard=")))
             clipboardText = argument.section(u'=', 1);
         else if (argument.startsWith(QLatin1String("--selection=")))
             selectionText = argument.section(u'=', 1);
@@ -33,6 +40,19 @@ int main(int argc, char** argv)
     panel->move(10, 40);
     panel->setValue(0);
     panel->Loaded();
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
+    QTableView view(&window);
+    if (table) {
+        panel->hide();
+        window.resize(260, 120);
+        view.setGeometry(10, 35, 240, 80);
+        view.setModel(&model);
+        view.setItemDelegate(new qIPEditDelegate(&view));
+        view.horizontalHeader()->setDefaultSectionSize(190);
+    } else {
+        view.hide();
+    }
     window.show();
     window.activateWindow();
 
@@ -45,7 +65,12 @@ int main(int argc, char** argv)
             QGuiApplication::clipboard()->setText(clipboardText);
         if (!selectionText.isEmpty())
             QGuiApplication::clipboard()->setText(selectionText, QClipboard::Selection);
-        panel->byteEdit(0)->setFocus();
+        if (table) {
+            view.setFocus();
+            view.setCurrentIndex(model.index(0, 0));
+        } else {
+            panel->byteEdit(0)->setFocus();
+        }
         const QPoint centre = panel->byteEdit(1)->mapToGlobal(panel->byteEdit(1)->rect().center());
         std::printf("ready %d %d\n", centre.x(), centre.y());
         std::fflush(stdout);
@@ -53,6 +78,7 @@ int main(int argc, char** argv)
     poll.start(20);
 
     const int code = QApplication::exec();
-    std::printf("%s\n", panel->text().toUtf8().constData());
+    const QString result = table ? model.data(model.index(0, 0)).toString() : panel->text();
+    std::printf("%s\n", result.toUtf8().constData());
     return code;
 }
