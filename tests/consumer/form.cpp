@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     ui.setupUi(&form);
     const bool textArrives = ui.byText->text() == QStringLiteral("10.0.0.138");
     // The stored Value comes after the stored Text and decides the fields.
-    const bool valueDecides = ui.byValue->value() == 0xC0A80101u
-                              && ui.byValue->text() == QStringLiteral("192.168.1.1");
+    const bool valueDecides =
+        ui.byValue->value() == 0xC0A80101u && ui.byValue->text() == QStringLiteral("192.168.1.1");
     return textArrives && valueDecides ? 0 : 1;
 }
