@@ -119,6 +119,9 @@ void PanelTest::pasteInto(QWidget* target, Paste way, const QString& text)
 
         break;
     }
+    case Paste::PasteSlot:
+        QVERIFY(QMetaObject::invokeMethod(target, "paste"));
+        break;
     case Paste::Drop: {
         QMimeData data;
         data.setText(text);

@@ -25,7 +25,8 @@ enum class Paste
     ShiftInsert,
     MenuPaste,
     MenuPasteAddress,
-    Drop
+    Drop,
+    PasteSlot // an application's Edit menu: QMetaObject::invokeMethod(focusWidget, "paste")
 };
 
 inline const char* pasteName(Paste way)
@@ -41,6 +42,8 @@ inline const char* pasteName(Paste way)
         return "menu Paste Address";
     case Paste::Drop:
         return "drop";
+    case Paste::PasteSlot:
+        return "the paste() slot";
     }
     return "?";
 }

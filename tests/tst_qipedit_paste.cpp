@@ -37,7 +37,8 @@ void tst_qIPEditPaste::pasteWithoutDot_data()
     QTest::addColumn<bool>("advances");
     QTest::addColumn<QString>("afterExit");
 
-    for (const Paste way : {Paste::CtrlV, Paste::ShiftInsert, Paste::MenuPaste, Paste::Drop}) {
+    for (const Paste way :
+         {Paste::CtrlV, Paste::ShiftInsert, Paste::MenuPaste, Paste::Drop, Paste::PasteSlot}) {
         const auto row = [way](const char* name) {
             return &QTest::addRow("%s: %s", pasteName(way), name);
         };
@@ -97,8 +98,9 @@ void tst_qIPEditPaste::pasteAddress_data()
     QTest::addColumn<int>("endField");
     QTest::addColumn<int>("endCursor");
 
-    const QList<Paste> ways{Paste::CtrlV, Paste::ShiftInsert, Paste::MenuPaste,
-                            Paste::MenuPasteAddress, Paste::Drop};
+    const QList<Paste> ways{Paste::CtrlV,     Paste::ShiftInsert,
+                            Paste::MenuPaste, Paste::MenuPasteAddress,
+                            Paste::Drop,      Paste::PasteSlot};
     for (const Paste way : ways) {
         const auto row = [way](const QString& name) {
             return &QTest::addRow("%s: %s", pasteName(way), qPrintable(name));
