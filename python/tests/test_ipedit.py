@@ -126,3 +126,12 @@ def test_value_beyond_32_bits_is_an_overflow_error(value):
 def test_handlers_are_not_bound_signals_are():
     assert "signals" in IPEdit.__doc__
     assert not hasattr(qIPEdit, "OnChange")
+
+
+def test_paste_text_writes_an_address_or_cuts_to_fit(editor):
+    editor.byteEdit(2).pasteText("10.1.2.3")
+    assert editor.text() == "10.1.2.3"
+    field = editor.byteEdit(3)
+    field.selectAll()
+    field.pasteText("1234")
+    assert editor.text() == "10.1.2.123"
