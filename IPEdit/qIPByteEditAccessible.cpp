@@ -105,6 +105,49 @@ QString qIPByteEditAccessible::text(int startOffset, int endOffset) const
     return field()->text().mid(startOffset, endOffset - startOffset);
 }
 
+namespace {
+
+bool isWholeLine(QAccessible::TextBoundaryType boundaryType)
+{
+    return boundaryType == QAccessible::LineBoundary ||
+           boundaryType == QAccessible::ParagraphBoundary ||
+           boundaryType == QAccessible::NoBoundary;
+}
+
+} // namespace
+
+QString qIPByteEditAccessible::textBeforeOffset(int offset,
+                                                QAccessible::TextBoundaryType boundaryType,
+                                                int* startOffset, int* endOffset) const
+{
+    if (!isWholeLine(boundaryType))
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
+                                                          endOffset);
+    *startOffset = *endOffset = -1;
+    return QString();
+}
+
+QString qIPByteEditAccessible::textAfterOffset(int offset,
+                                               QAccessible::TextBoundaryType boundaryType,
+                                               int* startOffset, int* endOffset) const
+{
+    if (!isWholeLine(boundaryType))
+        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset,
+                                                         endOffset);
+    *startOffset = *endOffset = -1;
+    return QString();
+}
+
+QString qIPByteEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const
+{
+    if (!isWholeLine(boundaryType))
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return field()->text();
+}
+
 int qIPByteEditAccessible::characterCount() const
 {
     return int(field()->text().size());
@@ -142,7 +185,13 @@ void qIPByteEditAccessible::scrollToSubstring(int, int)
 
 QString qIPByteEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    *startOffset = *endOffset = offset;
+    // One run of no attributes over the whole text, as screen readers split text by runs.
+    if (offset < 0 || offset > characterCount()) {
+        *startOffset = *endOffset = -1;
+        return QString();
+    }
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
 }
 

@@ -123,6 +123,7 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     d->FDotLabels[3]->hide();
     d->retranslate();
     d->setFocusProxies();
+    d->reportedText = text();
 
     // The focus can move on within an inactive window, where no field sees its focus-out; the
     // field is left all the same once the window shows where the focus went.
@@ -375,7 +376,24 @@ void qIPEditPrivate::ByteEditChange(QObject* Sender)
 {
     if (q->OnChange)
         q->OnChange(q);
-    Q_EMIT q->textChanged(q->text());
+    const QString text = q->text();
+    if (QAccessible::isActive() && text != reportedText) {
+        // The panel reads as the dotted address: report what changed in it.
+        int prefix = 0;
+        while (prefix < text.size() && prefix < reportedText.size() &&
+               text[prefix] == reportedText[prefix])
+            ++prefix;
+        int suffix = 0;
+        while (suffix < text.size() - prefix && suffix < reportedText.size() - prefix &&
+               text[text.size() - 1 - suffix] == reportedText[reportedText.size() - 1 - suffix])
+            ++suffix;
+        QAccessibleTextUpdateEvent update(
+            q, prefix, reportedText.mid(prefix, reportedText.size() - prefix - suffix),
+            text.mid(prefix, text.size() - prefix - suffix));
+        QAccessible::updateAccessibility(&update);
+    }
+    reportedText = text;
+    Q_EMIT q->textChanged(text);
     const quint32 value = q->value();
     if (value != reportedValue) {
         reportedValue = value;

@@ -3,6 +3,7 @@
 
 #include "qIPEdit.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -34,12 +35,19 @@ QString buddyText(const QWidget* widget)
 } // namespace
 
 qIPEditAccessible::qIPEditAccessible(qIPEdit* panel)
-    : QAccessibleWidget(panel, QAccessible::Grouping)
+    : QAccessibleWidget(panel, QAccessible::EditableText)
 {}
 
 qIPEdit* qIPEditAccessible::panel() const
 {
     return static_cast<qIPEdit*>(widget());
+}
+
+void* qIPEditAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
 }
 
 QString qIPEditAccessible::text(QAccessible::Text t) const
@@ -56,6 +64,15 @@ QString qIPEditAccessible::text(QAccessible::Text t) const
     default:
         return QAccessibleWidget::text(t);
     }
+}
+
+QAccessible::State qIPEditAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focused = false;
+    state.readOnly = true;
+    state.selectableText = true;
+    return state;
 }
 
 int qIPEditAccessible::childCount() const
@@ -76,6 +93,95 @@ int qIPEditAccessible::indexOfChild(const QAccessibleInterface* child) const
             return i;
     }
     return -1;
+}
+
+int qIPEditAccessible::fieldStart(int field) const
+{
+    int start = 0;
+    for (int i = 0; i < field; ++i)
+        start += int(panel()->byteEdit(i)->text().size()) + 1;
+    return start;
+}
+
+void qIPEditAccessible::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+}
+
+int qIPEditAccessible::selectionCount() const
+{
+    return 0;
+}
+
+void qIPEditAccessible::addSelection(int, int) {}
+
+void qIPEditAccessible::removeSelection(int) {}
+
+void qIPEditAccessible::setSelection(int, int, int) {}
+
+int qIPEditAccessible::cursorPosition() const
+{
+    for (int i = 0; i < 4; ++i) {
+        if (panel()->byteEdit(i) == QApplication::focusWidget())
+            return fieldStart(i) + panel()->byteEdit(i)->cursorPosition();
+    }
+    return 0;
+}
+
+void qIPEditAccessible::setCursorPosition(int) {}
+
+QString qIPEditAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset)
+        return QString();
+    return panel()->text().mid(startOffset, endOffset - startOffset);
+}
+
+int qIPEditAccessible::characterCount() const
+{
+    return int(panel()->text().size());
+}
+
+QRect qIPEditAccessible::characterRect(int offset) const
+{
+    for (int i = 3; i >= 0; --i) {
+        const int start = fieldStart(i);
+        if (offset < start)
+            continue;
+        QAccessibleInterface* field = child(i);
+        const int inField = offset - start;
+        if (inField < field->textInterface()->characterCount())
+            return field->textInterface()->characterRect(inField);
+        // The dot after the field.
+        const QWidget* dot = panel()->findChild<QWidget*>(QStringLiteral("DotLabel%1").arg(i));
+        return dot ? QRect(dot->mapToGlobal(QPoint(0, 0)), dot->size()) : QRect();
+    }
+    return QRect();
+}
+
+int qIPEditAccessible::offsetAtPoint(const QPoint& point) const
+{
+    for (int i = 0; i < 4; ++i) {
+        qIPByteEdit* field = panel()->byteEdit(i);
+        const QPoint local = field->mapFromGlobal(point);
+        if (field->rect().contains(local))
+            return fieldStart(i) + field->cursorPositionAt(local);
+    }
+    return -1;
+}
+
+void qIPEditAccessible::scrollToSubstring(int, int) {}
+
+QString qIPEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    // One run of no attributes over the whole text, as screen readers split text by runs.
+    if (offset < 0 || offset > characterCount()) {
+        *startOffset = *endOffset = -1;
+        return QString();
+    }
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
 }
 
 QAccessibleInterface* qIPEditAccessible::create(const QString&, QObject* object)

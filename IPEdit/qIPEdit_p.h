@@ -89,6 +89,7 @@ public:
     QWidget* pressedPart = nullptr;
     std::array<SavedSelection, 4> savedSelections;
     quint32 reportedValue = 0;
+    QString reportedText;
     int layoutRuns = 0;
     // A key a field did not take is on its way up through the panel.
     bool passingKeyUp = false;

@@ -22,6 +22,7 @@ struct Heard
 {
     QStringList focus;
     QStringList inserted;
+    QStringList panelUpdates; // "position: removed -> inserted" of the editor's own text
 };
 Heard heard;
 
@@ -31,6 +32,12 @@ void listen(QAccessibleEvent* event)
         heard.focus << event->object()->objectName();
     if (event->type() == QAccessible::TextInserted)
         heard.inserted << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    if (event->type() == QAccessible::TextUpdated && qobject_cast<qIPEdit*>(event->object())) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        heard.panelUpdates << QStringLiteral("%1: %2 -> %3")
+                                  .arg(update->changePosition())
+                                  .arg(update->textRemoved(), update->textInserted());
+    }
 }
 
 } // namespace
@@ -50,6 +57,7 @@ private slots:
     void entryIsHeardAtField0Only();
     void tableEditorIsHeardAtField0();
     void refusedDigitIsNotHeard();
+    void addressChangesAreHeardOnTheEditor();
     void writesFollowThePasteRules_data();
     void writesFollowThePasteRules();
 
@@ -160,6 +168,20 @@ void tst_qIPEditAccessibility::refusedDigitIsNotHeard()
     QCOMPARE(heard.inserted, QStringList({"3"}));
     typeKeys("x");
     QCOMPARE(heard.inserted, QStringList({"3"}));
+}
+
+void tst_qIPEditAccessibility::addressChangesAreHeardOnTheEditor()
+{
+    qIPEdit* panel = m_window->panel;
+    panel->setText(QStringLiteral("192.168.0.1"));
+    heard = Heard();
+    panel->setText(QStringLiteral("192.168.10.1"));
+    panel->byteEdit(0)->setFocus();
+    panel->byteEdit(3)->setFocus();
+    panel->byteEdit(3)->setCursorPosition(1);
+    typeKeys("7");
+    // Only what changed, where it changed, as for a line edit.
+    QCOMPARE(heard.panelUpdates, QStringList({"8:  -> 1", "12:  -> 7"}));
 }
 
 void tst_qIPEditAccessibility::writesFollowThePasteRules_data()

@@ -248,7 +248,12 @@ void tst_QtIntegration::accessibleTree()
 {
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(m_panel);
     QVERIFY(panel);
-    QCOMPARE(panel->role(), QAccessible::Grouping);
+    // Read-only text holding its editable octets: Orca speaks a text ancestor's line on entry.
+    QCOMPARE(panel->role(), QAccessible::EditableText);
+    QVERIFY(panel->state().readOnly);
+    QVERIFY(!panel->state().focused);
+    QVERIFY(panel->textInterface());
+    QVERIFY(!panel->editableTextInterface());
     // Four octets and no "." between them.
     QCOMPARE(panel->childCount(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -267,6 +272,18 @@ void tst_QtIntegration::accessibleTree()
         QTest::keyClick(QApplication::focusWidget(), key);
     QCOMPARE(panel->text(QAccessible::Value), QStringLiteral("192.168.0.1"));
     QCOMPARE(panel->child(1)->text(QAccessible::Value), QStringLiteral("168"));
+    // The address as text, the caret where the focused field's is.
+    QAccessibleTextInterface* text = panel->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("192.168.0.1"));
+    QCOMPARE(text->cursorPosition(), 11);
+    QCOMPARE(text->text(4, 7), QStringLiteral("168"));
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("192.168.0.1"));
+    QCOMPARE(
+        panel->child(1)->textInterface()->textAtOffset(3, QAccessible::LineBoundary, &start, &end),
+        QStringLiteral("168"));
 }
 
 void tst_QtIntegration::accessibleNameSources()
