@@ -88,6 +88,7 @@ def spoken(arguments, keys):
         sitecustomize.write(LINE_BUFFERED_LOG)
     environment = dict(os.environ, HOME=home)
     orca_environment = dict(environment, PYTHONPATH=hook, IPEDIT_ORCA_LOG=log)
+    errors = open(os.path.join(home, "orca.err"), "w+")
     program = subprocess.Popen([PROBE, *arguments], env=environment)
     orca = None
     try:
@@ -95,7 +96,7 @@ def spoken(arguments, keys):
         orca = subprocess.Popen(
             ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc", "orca", "--replace", "--debug",
              "--debug-file", log], env=orca_environment, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
+            stderr=errors)
         time.sleep(6)
         screen = display.Display()
         window = find_window(screen.screen().root, TITLE)
@@ -117,6 +118,9 @@ def spoken(arguments, keys):
             orca.wait()
         program.kill()
         program.wait()
+    if not os.path.exists(log):
+        errors.seek(0)
+        sys.exit("Orca did not start:\n" + errors.read()[-3000:])
     with open(log, encoding="utf-8", errors="replace") as text:
         lines = re.findall(r"SPEECH OUTPUT: '(.*?)'", text.read())
     # From the window's title on: what the user hears of the form.
