@@ -213,9 +213,10 @@ QString qIPEdit::text() const
 {
     // Joined as Qt strings, as OctetsToText joins them: a trip through 8-bit text would drop a
     // leading byte-order mark that a paste put into a field.
+    // A screen reader may read the address while the constructor is still making the fields.
     QStringList texts;
     for (const qIPByteEdit* field : d->FByteEdits)
-        texts << field->text();
+        texts << (field ? field->text() : QString());
     return texts.join(u'.');
 }
 
@@ -235,8 +236,10 @@ void qIPEditPrivate::leaveMissedField(qIPByteEdit* field)
 quint32 qIPEdit::value() const
 {
     OctetTexts octets;
-    for (size_t i = 0; i < 4; ++i)
-        octets[i] = d->FByteEdits[i]->text().toStdString();
+    for (size_t i = 0; i < 4; ++i) {
+        if (d->FByteEdits[i])
+            octets[i] = d->FByteEdits[i]->text().toStdString();
+    }
     return OctetsToValue(octets);
 }
 

@@ -98,8 +98,11 @@ int qIPEditAccessible::indexOfChild(const QAccessibleInterface* child) const
 int qIPEditAccessible::fieldStart(int field) const
 {
     int start = 0;
-    for (int i = 0; i < field; ++i)
-        start += int(panel()->byteEdit(i)->text().size()) + 1;
+    for (int i = 0; i < field; ++i) {
+        if (const qIPByteEdit* edit = panel()->byteEdit(i))
+            start += int(edit->text().size());
+        ++start;
+    }
     return start;
 }
 
@@ -122,7 +125,7 @@ void qIPEditAccessible::setSelection(int, int, int) {}
 int qIPEditAccessible::cursorPosition() const
 {
     for (int i = 0; i < 4; ++i) {
-        if (panel()->byteEdit(i) == QApplication::focusWidget())
+        if (panel()->byteEdit(i) && panel()->byteEdit(i) == QApplication::focusWidget())
             return fieldStart(i) + panel()->byteEdit(i)->cursorPosition();
     }
     return 0;
@@ -149,6 +152,8 @@ QRect qIPEditAccessible::characterRect(int offset) const
         if (offset < start)
             continue;
         QAccessibleInterface* field = child(i);
+        if (!field)
+            continue;
         const int inField = offset - start;
         if (inField < field->textInterface()->characterCount())
             return field->textInterface()->characterRect(inField);
@@ -163,6 +168,8 @@ int qIPEditAccessible::offsetAtPoint(const QPoint& point) const
 {
     for (int i = 0; i < 4; ++i) {
         qIPByteEdit* field = panel()->byteEdit(i);
+        if (!field)
+            continue;
         const QPoint local = field->mapFromGlobal(point);
         if (field->rect().contains(local))
             return fieldStart(i) + field->cursorPositionAt(local);

@@ -26,8 +26,17 @@ struct Heard
 };
 Heard heard;
 
+// A screen reader that reads the address around every event, as one may do on the first.
+bool readTheEditorOnEveryEvent = false;
+
 void listen(QAccessibleEvent* event)
 {
+    if (readTheEditorOnEveryEvent && event->object()) {
+        if (QAccessibleInterface* source = QAccessible::queryAccessibleInterface(event->object());
+            source && source->parent()) {
+            heard.inserted << source->parent()->text(QAccessible::Value);
+        }
+    }
     if (event->type() == QAccessible::Focus && event->object())
         heard.focus << event->object()->objectName();
     if (event->type() == QAccessible::TextInserted)
@@ -58,6 +67,7 @@ private slots:
     void tableEditorIsHeardAtField0();
     void refusedDigitIsNotHeard();
     void addressChangesAreHeardOnTheEditor();
+    void readingTheEditorWhileItIsBuilt();
     void writesFollowThePasteRules_data();
     void writesFollowThePasteRules();
 
@@ -182,6 +192,17 @@ void tst_qIPEditAccessibility::addressChangesAreHeardOnTheEditor()
     typeKeys("7");
     // Only what changed, where it changed, as for a line edit.
     QCOMPARE(heard.panelUpdates, QStringList({"8:  -> 1", "12:  -> 7"}));
+}
+
+void tst_qIPEditAccessibility::readingTheEditorWhileItIsBuilt()
+{
+    readTheEditorOnEveryEvent = true;
+    {
+        qIPEdit editor(m_window);
+        QCOMPARE(editor.text(), QStringLiteral("0.0.0.0"));
+    }
+    readTheEditorOnEveryEvent = false;
+    QVERIFY(!heard.inserted.isEmpty());
 }
 
 void tst_qIPEditAccessibility::writesFollowThePasteRules_data()
