@@ -9,6 +9,9 @@ namespace IPEdit {
 
 bool installTranslator(const QLocale& locale)
 {
+    // Without the application there is nothing to install on.
+    if (!QCoreApplication::instance())
+        return false;
     static QPointer<QTranslator> installed;
     if (installed) {
         QCoreApplication::removeTranslator(installed);

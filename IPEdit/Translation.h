@@ -12,7 +12,8 @@ namespace IPEdit {
 // application, replacing one installed before: accessible names and descriptions and the
 // context-menu entries. Call it before creating editors; editors that exist take the new
 // texts when the application sends its LanguageChange. Returns false, installing nothing,
-// when there is no translation for the locale (English needs none). The library ships Korean;
+// when there is no translation for the locale (English needs none) or no application object
+// exists yet. The library ships Korean;
 // the .qm files are built into it and also installed to share/IPEdit/translations.
 IPEDIT_EXPORT bool installTranslator(const QLocale& locale = QLocale());
 
