@@ -8,7 +8,8 @@
 
 namespace {
 
-bool isInteger(const QVariant& value)
+// Cells that hold the address as a number.
+bool isNumber(const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::UInt:
@@ -17,6 +18,13 @@ bool isInteger(const QVariant& value)
     case QMetaType::Long:
     case QMetaType::ULongLong:
     case QMetaType::LongLong:
+    case QMetaType::UShort:
+    case QMetaType::Short:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+    case QMetaType::Double:
+    case QMetaType::Float:
         return true;
     default:
         return false;
@@ -71,7 +79,9 @@ void qIPEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
         return;
     }
     const QVariant data = index.data(Qt::EditRole);
-    if (isInteger(data))
+    if (!data.isValid())
+        panel->clear(); // an empty cell opens blank, not as ".0.0.0"
+    else if (isNumber(data))
         panel->setValue(quint32(data.toULongLong()));
     else
         panel->setText(data.toString());
@@ -86,7 +96,10 @@ void qIPEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         return;
     }
     const QVariant previous = index.data(Qt::EditRole);
-    if (isInteger(previous)) {
+    // An empty cell left blank stays empty.
+    if (!previous.isValid() && panel->isBlank())
+        return;
+    if (isNumber(previous)) {
         QVariant value = QVariant::fromValue(panel->value());
         value.convert(previous.metaType());
         model->setData(index, value, Qt::EditRole);
@@ -114,7 +127,7 @@ void qIPEditDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
 
 QString qIPEditDelegate::displayText(const QVariant& value, const QLocale& locale) const
 {
-    if (!isInteger(value))
+    if (!isNumber(value))
         return QStyledItemDelegate::displayText(value, locale);
     const quint32 address = quint32(value.toULongLong());
     return QStringLiteral("%1.%2.%3.%4")

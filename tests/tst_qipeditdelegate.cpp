@@ -27,6 +27,8 @@ private slots:
     void focusLeavingCommits();
     void editorFillsTheCell();
     void displayText();
+    void cellTypes_data();
+    void cellTypes();
 
 private:
     qIPEdit* openEditor(int column);
@@ -208,6 +210,49 @@ void tst_qIPEditDelegate::displayText()
     QCOMPARE(delegate.displayText(QVariant::fromValue(quint32(0)), locale),
              QStringLiteral("0.0.0.0"));
     QCOMPARE(delegate.displayText(QStringLiteral("10.0.0.1"), locale), QStringLiteral("10.0.0.1"));
+}
+
+void tst_qIPEditDelegate::cellTypes_data()
+{
+    QTest::addColumn<QVariant>("cell");
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QVariant>("stored");
+
+    QTest::newRow("an empty cell opens blank and stays empty") << QVariant() << "..."
+                                                               << "<Enter>" << QVariant();
+    QTest::newRow("an empty cell takes a typed address as text")
+        << QVariant() << "..."
+        << "10.0.0.1<Enter>" << QVariant(QStringLiteral("10.0.0.1"));
+    QTest::newRow("a double is a number") << QVariant(167772161.0) << "10.0.0.1"
+                                          << "<Enter>" << QVariant(167772161.0);
+    QTest::newRow("a double takes the typed address as a number")
+        << QVariant(167772161.0) << "10.0.0.1"
+        << "10.0.0.2<Enter>" << QVariant(167772162.0);
+    QTest::newRow("a short is a number") << QVariant::fromValue(short(5)) << "0.0.0.5"
+                                         << "<Enter>" << QVariant::fromValue(short(5));
+    QTest::newRow("a uchar is a number") << QVariant::fromValue(uchar(5)) << "0.0.0.5"
+                                         << "<Enter>" << QVariant::fromValue(uchar(5));
+}
+
+void tst_qIPEditDelegate::cellTypes()
+{
+    QFETCH(QVariant, cell);
+    QFETCH(QString, opens);
+    QFETCH(QString, keys);
+    QFETCH(QVariant, stored);
+
+    const QModelIndex index = m_model->index(0, 0);
+    m_model->setData(index, cell, Qt::EditRole);
+    QPointer<qIPEdit> editor = openEditor(0);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), opens);
+    QTRY_VERIFY(editor->byteEdit(0)->hasFocus());
+    typeKeys(keys);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    const QVariant data = m_model->data(index, Qt::EditRole);
+    QCOMPARE(data.typeId(), stored.typeId());
+    QCOMPARE(data, stored);
 }
 
 QTEST_MAIN(tst_qIPEditDelegate)
