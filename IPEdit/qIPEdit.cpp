@@ -60,6 +60,23 @@ public:
     {}
 };
 
+// Reports a change of the panel's text as the span that changed in it, as a line edit does.
+void reportTextChange(QObject* panel, const QString& before, const QString& after)
+{
+    const qsizetype shorter = qMin(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    QAccessibleTextUpdateEvent update(panel, int(prefix),
+                                      before.mid(prefix, before.size() - prefix - suffix),
+                                      after.mid(prefix, after.size() - prefix - suffix));
+    QAccessible::updateAccessibility(&update);
+}
+
 // Room for the caret and the edit's own margins beside three digits.
 constexpr int kFieldPadding = 5;
 
@@ -152,7 +169,9 @@ qIPEdit::~qIPEdit()
 
 QString qIPEditPrivate::fieldText(int field) const
 {
-    return FByteEdits[size_t(field)]->text();
+    // A screen reader may read the address while the constructor is still making the fields.
+    const qIPByteEdit* edit = FByteEdits[size_t(field)];
+    return edit ? edit->text() : QString();
 }
 
 void qIPEditPrivate::writeFieldText(int field, const QString& text)
@@ -213,10 +232,9 @@ QString qIPEdit::text() const
 {
     // Joined as Qt strings, as OctetsToText joins them: a trip through 8-bit text would drop a
     // leading byte-order mark that a paste put into a field.
-    // A screen reader may read the address while the constructor is still making the fields.
     QStringList texts;
-    for (const qIPByteEdit* field : d->FByteEdits)
-        texts << (field ? field->text() : QString());
+    for (int i = 0; i < 4; ++i)
+        texts << d->fieldText(i);
     return texts.join(u'.');
 }
 
@@ -236,10 +254,8 @@ void qIPEditPrivate::leaveMissedField(qIPByteEdit* field)
 quint32 qIPEdit::value() const
 {
     OctetTexts octets;
-    for (size_t i = 0; i < 4; ++i) {
-        if (d->FByteEdits[i])
-            octets[i] = d->FByteEdits[i]->text().toStdString();
-    }
+    for (int i = 0; i < 4; ++i)
+        octets[size_t(i)] = d->fieldText(i).toStdString();
     return OctetsToValue(octets);
 }
 
@@ -379,22 +395,10 @@ void qIPEditPrivate::ByteEditChange(QObject* Sender)
 {
     if (q->OnChange)
         q->OnChange(q);
+    // The panel reads as the dotted address to screen readers.
     const QString text = q->text();
-    if (QAccessible::isActive() && text != reportedText) {
-        // The panel reads as the dotted address: report what changed in it.
-        int prefix = 0;
-        while (prefix < text.size() && prefix < reportedText.size() &&
-               text[prefix] == reportedText[prefix])
-            ++prefix;
-        int suffix = 0;
-        while (suffix < text.size() - prefix && suffix < reportedText.size() - prefix &&
-               text[text.size() - 1 - suffix] == reportedText[reportedText.size() - 1 - suffix])
-            ++suffix;
-        QAccessibleTextUpdateEvent update(
-            q, prefix, reportedText.mid(prefix, reportedText.size() - prefix - suffix),
-            text.mid(prefix, text.size() - prefix - suffix));
-        QAccessible::updateAccessibility(&update);
-    }
+    if (QAccessible::isActive() && text != reportedText)
+        reportTextChange(q, reportedText, text);
     reportedText = text;
     Q_EMIT q->textChanged(text);
     const quint32 value = q->value();
@@ -640,9 +644,8 @@ void qIPEdit::keyPressEvent(QKeyEvent* event)
         QFrame::keyPressEvent(event);
         return;
     }
-    qIPByteEdit* target = d->focusState == qIPEditPrivate::FocusState::Inside && d->lastFocusedField
-                              ? d->lastFocusedField
-                              : d->FByteEdits[0];
+    // The focus proxy: the field that has the focus, or field 0.
+    QWidget* target = focusProxy();
     if (!target->isEnabled()) {
         QFrame::keyPressEvent(event);
         return;
