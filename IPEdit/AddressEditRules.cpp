@@ -156,11 +156,10 @@ void AddressEditRules::receiveText(int field, const QString& text, TextSource so
         pasteAddress(text);
         return;
     }
-    const int selected = qMax(0, m_fields.selectionLength(field));
-    const int kept = int(m_fields.fieldText(field).size()) - selected;
-    const QString piece = cutToFit(text, kept, InputLimit);
-    if (!piece.isEmpty() || (selected > 0 && !text.isEmpty()))
-        m_fields.insertText(field, piece);
+    if (const std::optional<QString> piece =
+            pasteInsertion(text, int(m_fields.fieldText(field).size()),
+                           qMax(0, m_fields.selectionLength(field)), InputLimit))
+        m_fields.insertText(field, *piece);
     // Nobody is editing a field that a drop reached without the focus: reduced at once.
     if (source == TextSource::Drop && m_fields.focusedField() != field)
         fieldLeft(field);
@@ -207,14 +206,19 @@ std::optional<int32_t> AddressEditRules::exitReduction(const QString& text)
     return number ? std::optional<int32_t>(ReduceToOctet(*number)) : std::nullopt;
 }
 
-QString AddressEditRules::cutToFit(const QString& text, int kept, int limit)
+std::optional<QString> AddressEditRules::pasteInsertion(const QString& text, int length,
+                                                        int selected, int limit)
 {
-    if (limit <= 0)
-        return text;
-    QString piece = text.left(qMax(0, limit - kept));
-    // Half a surrogate pair is no character.
-    if (!piece.isEmpty() && piece.back().isHighSurrogate())
-        piece.chop(1);
+    QString piece = text;
+    if (limit > 0) {
+        piece.truncate(qMax(0, limit - (length - selected)));
+        // Half a surrogate pair is no character.
+        if (!piece.isEmpty() && piece.back().isHighSurrogate())
+            piece.chop(1);
+    }
+    // Nothing fits: the selection is still replaced, as by any paste.
+    if (piece.isEmpty() && (selected == 0 || text.isEmpty()))
+        return std::nullopt;
     return piece;
 }
 

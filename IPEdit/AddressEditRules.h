@@ -101,8 +101,11 @@ public:
     // The octet a field is reduced to when it is left; none for a blank text or one that is
     // no number, which stay as they are.
     static std::optional<int32_t> exitReduction(const QString& text);
-    // The first characters of text that fit beside `kept` characters under the limit.
-    static QString cutToFit(const QString& text, int kept, int limit);
+    // What a paste of text inserts into a field of `length` characters with `selected` of them
+    // selected: the first characters that fit under the limit (0: none), or nothing at all
+    // when the paste would change nothing.
+    static std::optional<QString> pasteInsertion(const QString& text, int length, int selected,
+                                                 int limit);
 
 private:
     int selectionStartOrCursor(int field) const;

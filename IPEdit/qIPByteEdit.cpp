@@ -260,10 +260,9 @@ void qIPByteEditPrivate::receiveText(const QString& text, qIPByteEdit::TextSourc
         q->OnReceiveText(q, text, source);
         return;
     }
-    const int kept = int(q->text().size() - q->selectedText().size());
-    const QString piece = AddressEditRules::cutToFit(text, kept, inputLimit);
-    if (!piece.isEmpty() || (q->hasSelectedText() && !text.isEmpty()))
-        q->insert(piece);
+    if (const std::optional<QString> piece = AddressEditRules::pasteInsertion(
+            text, int(q->text().size()), int(q->selectedText().size()), inputLimit))
+        q->insert(*piece);
 }
 
 void qIPByteEdit::contextMenuEvent(QContextMenuEvent* event)
