@@ -94,7 +94,8 @@ QString typedText(const QKeyEvent* event)
 } // namespace
 
 qIPByteEdit::qIPByteEdit(QWidget* parent)
-    : QLineEdit(parent), d(std::make_unique<qIPByteEditPrivate>(this))
+    // Born holding "0", so a screen reader is not told of a first insertion nobody typed.
+    : QLineEdit(QStringLiteral("0"), parent), d(std::make_unique<qIPByteEditPrivate>(this))
 {
     // Screen readers write through the same door as a paste.
     static const bool accessibleFactoryInstalled = [] {
@@ -108,7 +109,6 @@ qIPByteEdit::qIPByteEdit(QWidget* parent)
     // Composed input would bypass the character filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     d->cancelInnerMargins();
-    setText(QStringLiteral("0"));
     d->lengthBeforeEdit = int(text().size());
     connect(this, &QLineEdit::textChanged, this, [this] { d->textWasChanged(); });
 }

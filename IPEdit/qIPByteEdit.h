@@ -91,6 +91,9 @@ public:
     TNotifyEvent OnCopyWhole;
     // Raised with the context menu, built and about to pop up, so the owner can add to it.
     std::function<void(QObject* Sender, QMenu* Menu)> OnContextMenu;
+    // Asked for the description a screen reader reads, each time it reads it; unset, the
+    // accessible description is read.
+    std::function<QString(QObject* Sender)> OnDescribe;
 
 public Q_SLOTS:
     // The same door as Ctrl+V, also where an application's Edit menu calls it by name

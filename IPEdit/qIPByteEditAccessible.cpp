@@ -34,6 +34,8 @@ QString qIPByteEditAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value)
         return field()->text();
+    if (type == QAccessible::Description && field()->OnDescribe)
+        return field()->OnDescribe(field());
     return QAccessibleWidget::text(type);
 }
 

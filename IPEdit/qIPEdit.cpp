@@ -126,6 +126,7 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         };
         field->OnCopyWhole = [this](QObject*) { QGuiApplication::clipboard()->setText(text()); };
         field->OnContextMenu = [this](QObject*, QMenu* menu) { d->addMenuEntries(menu); };
+        field->OnDescribe = [this, i](QObject*) { return d->fieldDescription(i); };
         field->installEventFilter(this);
 
         auto* dot = new QLabel(this);
@@ -285,6 +286,14 @@ void qIPEditPrivate::retranslate()
         FByteEdits[size_t(i)]->setAccessibleDescription(
             qIPEdit::tr("Octet %1 of the IP address, 0 to 255").arg(i + 1));
     }
+}
+
+QString qIPEditPrivate::fieldDescription(int field) const
+{
+    // Naming the whole address lets a screen reader's "where am I" in a field say it.
+    if (q->isBlank())
+        return qIPEdit::tr("Octet %1 of the IP address, 0 to 255").arg(field + 1);
+    return qIPEdit::tr("Octet %1 of the IP address %2, 0 to 255").arg(field + 1).arg(q->text());
 }
 
 void qIPEditPrivate::setPartsEnabled(bool enabled)

@@ -36,9 +36,14 @@ bool isNumber(const QVariant& value)
 qIPEditDelegate::qIPEditDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 QWidget* qIPEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                       const QModelIndex&) const
+                                       const QModelIndex& index) const
 {
     auto* panel = new qIPEdit(parent);
+    // A screen reader names the editor after its column, as a form names it after its label.
+    const QString column =
+        index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+    if (!column.isEmpty())
+        panel->setAccessibleName(column);
     // The view watches the panel; Tab between the fields never reaches it.
     for (int i = 0; i < 4; ++i)
         panel->byteEdit(i)->installEventFilter(const_cast<qIPEditDelegate*>(this));

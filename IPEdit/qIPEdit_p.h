@@ -60,6 +60,7 @@ public:
     void setPartsEnabled(bool enabled);
     void leaveMissedField(qIPByteEdit* field);
     void retranslate();
+    QString fieldDescription(int field) const;
 
     // A selection a field had when the focus moved on to another field of the panel.
     struct SavedSelection

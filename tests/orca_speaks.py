@@ -156,7 +156,18 @@ def main():
     check("typing 192.168.0.1 echoes its digits and nothing refused",
           typed == list("19216801") + ["5"] and "x" not in typed, heard)
 
-    print(f"{3 - len(failures)} passed, {len(failures)} failed")
+    heard = spoken([], ["Tab", "KP_Enter"])
+    described = "Octet 1 of the IP address 192.168.0.1, 0 to 255."
+    check("where am I (KP_Enter) in a field speaks the address",
+          heard[-3:] == ["Octet 1 of 4 text.", "192.", described], heard)
+
+    heard = spoken(["--table"], ["F2"])
+    opened = after(heard, "table with 1 row 1 column.")
+    check("F2 in the table editor speaks the selected octet and no digit nobody typed",
+          opened[:2] == ["192", "selected"] and "0" not in [line.strip() for line in opened],
+          heard)
+
+    print(f"{5 - len(failures)} passed, {len(failures)} failed")
     sys.exit(1 if failures else 0)
 
 

@@ -68,6 +68,8 @@ private slots:
     void refusedDigitIsNotHeard();
     void addressChangesAreHeardOnTheEditor();
     void readingTheEditorWhileItIsBuilt();
+    void aNewEditorAnnouncesNoInsertion();
+    void fieldDescriptionsNameTheAddress();
     void writesFollowThePasteRules_data();
     void writesFollowThePasteRules();
 
@@ -145,6 +147,7 @@ void tst_qIPEditAccessibility::entryIsHeardAtField0Only()
 void tst_qIPEditAccessibility::tableEditorIsHeardAtField0()
 {
     QStandardItemModel model(1, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Gateway")});
     model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
     QTableView view(m_window);
     view.setModel(&model);
@@ -162,6 +165,8 @@ void tst_qIPEditAccessibility::tableEditorIsHeardAtField0()
     QVERIFY(!heard.focus.isEmpty());
     QCOMPARE(heard.focus.last(), QStringLiteral("ByteEdit0"));
     QVERIFY(!heard.focus.contains(editor->objectName()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(editor)->text(QAccessible::Name),
+             QStringLiteral("Gateway"));
 }
 
 void tst_qIPEditAccessibility::refusedDigitIsNotHeard()
@@ -203,6 +208,33 @@ void tst_qIPEditAccessibility::readingTheEditorWhileItIsBuilt()
     }
     readTheEditorOnEveryEvent = false;
     QVERIFY(!heard.inserted.isEmpty());
+}
+
+// A screen reader that hears the fields' first "0" arrive echoes it as if it were typed.
+void tst_qIPEditAccessibility::aNewEditorAnnouncesNoInsertion()
+{
+    qIPEdit editor(m_window);
+    QCOMPARE(editor.text(), QStringLiteral("0.0.0.0"));
+    QCOMPARE(heard.inserted, QStringList());
+}
+
+// Orca's "where am I" in a field speaks the field's description: it carries the address.
+void tst_qIPEditAccessibility::fieldDescriptionsNameTheAddress()
+{
+    qIPEdit* panel = m_window->panel;
+    const auto description = [panel](int field) {
+        return QAccessible::queryAccessibleInterface(panel->byteEdit(field))
+            ->text(QAccessible::Description);
+    };
+    panel->setText(QStringLiteral("192.168.0.1"));
+    QCOMPARE(description(2), QStringLiteral("Octet 3 of the IP address 192.168.0.1, 0 to 255"));
+    panel->byteEdit(0)->setFocus();
+    panel->byteEdit(3)->setFocus();
+    panel->byteEdit(3)->setCursorPosition(1);
+    typeKeys("7");
+    QCOMPARE(description(3), QStringLiteral("Octet 4 of the IP address 192.168.0.17, 0 to 255"));
+    panel->setValue(0);
+    QCOMPARE(description(0), QStringLiteral("Octet 1 of the IP address, 0 to 255"));
 }
 
 void tst_qIPEditAccessibility::writesFollowThePasteRules_data()

@@ -21,6 +21,10 @@
         <translation>IP 주소의 %1번째 옥텟, 0부터 255까지</translation>
     </message>
     <message>
+        <source>Octet %1 of the IP address %2, 0 to 255</source>
+        <translation>IP 주소 %2의 %1번째 옥텟, 0부터 255까지</translation>
+    </message>
+    <message>
         <source>Copy Address</source>
         <translation>주소 복사</translation>
     </message>
