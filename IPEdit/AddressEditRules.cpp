@@ -42,6 +42,48 @@ void AddressEditRules::selectWhole(int field)
     m_fields.setSelection(field, 0, int(m_fields.fieldText(field).size()));
 }
 
+void AddressEditRules::setFieldRange(int field, int minimum, int maximum)
+{
+    if (!isField(field))
+        return;
+    minimum = qBound(0, minimum, 255);
+    m_minimum[size_t(field)] = minimum;
+    m_maximum[size_t(field)] = qMax(minimum, qBound(0, maximum, 255));
+}
+
+int AddressEditRules::fieldMinimum(int field) const
+{
+    return isField(field) ? m_minimum[size_t(field)] : 0;
+}
+
+int AddressEditRules::fieldMaximum(int field) const
+{
+    return isField(field) ? m_maximum[size_t(field)] : 255;
+}
+
+int AddressEditRules::clampedToRange(int field, int octet) const
+{
+    // The default range leaves the reduction alone, negative octets included.
+    if (m_minimum[size_t(field)] == 0 && m_maximum[size_t(field)] == 255)
+        return octet;
+    return qBound(m_minimum[size_t(field)], octet, m_maximum[size_t(field)]);
+}
+
+bool AddressEditRules::isAcceptable() const
+{
+    for (int i = 0; i < FieldCount; ++i) {
+        const std::optional<int32_t> octet = exitReduction(m_fields.fieldText(i));
+        if (!octet || *octet < m_minimum[size_t(i)] || *octet > m_maximum[size_t(i)])
+            return false;
+    }
+    return true;
+}
+
+QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad)
+{
+    return fromKeypad && character == u',' ? QChar(u'.') : character;
+}
+
 void AddressEditRules::keyDown(int field, Key key, const QString& text)
 {
     if (!isField(field))
@@ -50,8 +92,8 @@ void AddressEditRules::keyDown(int field, Key key, const QString& text)
         m_advancedInto = -1;
     switch (key) {
     case Key::Backspace:
-        if (m_fields.selectionStart(field) < 0 && m_fields.cursorPosition(field) == 0 &&
-            hasPrevious(field)) {
+        if (!m_readOnly && m_fields.selectionStart(field) < 0 &&
+            m_fields.cursorPosition(field) == 0 && hasPrevious(field)) {
             const int previous = field - 1;
             m_fields.focusField(previous);
             m_fields.setCursorPosition(previous, int(m_fields.fieldText(previous).size()));
@@ -86,10 +128,18 @@ void AddressEditRules::keyDown(int field, Key key, const QString& text)
 QChar AddressEditRules::filterCharacter(int field, QChar character)
 {
     const char16_t code = character.unicode();
-    if (code == u'\b' || (code >= u'0' && code <= u'9'))
+    const bool digit = code >= u'0' && code <= u'9';
+    if (code == u'\b' || digit) {
+        if (m_readOnly || (digit && !fitsOneMore(field))) {
+            m_fields.inputRejected();
+            return QChar();
+        }
         return character;
-    if (code != u'.')
+    }
+    if (code != u'.') {
+        m_fields.inputRejected();
         return QChar();
+    }
     if (field == m_advancedInto) {
         // Typed right after an advance, the dot confirms it rather than jumping again.
         m_advancedInto = -1;
@@ -97,8 +147,10 @@ QChar AddressEditRules::filterCharacter(int field, QChar character)
             FSkipClick = true;
         return QChar();
     }
-    if (!hasNext(field))
+    if (!hasNext(field)) {
+        m_fields.inputRejected();
         return QChar();
+    }
     FSkipClick = true;
     m_fields.focusField(field + 1);
     selectWhole(field + 1);
@@ -131,8 +183,10 @@ void AddressEditRules::fieldLeft(int field)
         return;
     if (field == m_advancedInto)
         m_advancedInto = -1;
+    if (m_readOnly)
+        return;
     if (const std::optional<int32_t> octet = exitReduction(m_fields.fieldText(field)))
-        writeIfDifferent(field, QString::fromStdString(DecimalText(*octet)));
+        writeIfDifferent(field, QString::fromStdString(DecimalText(clampedToRange(field, *octet))));
 }
 
 void AddressEditRules::interrupt()
@@ -152,6 +206,10 @@ void AddressEditRules::receiveText(int field, const QString& text, TextSource so
 {
     if (!isField(field))
         return;
+    if (m_readOnly) {
+        m_fields.inputRejected();
+        return;
+    }
     if (text.contains(u'.')) {
         pasteAddress(text);
         return;
@@ -167,6 +225,10 @@ void AddressEditRules::receiveText(int field, const QString& text, TextSource so
 
 void AddressEditRules::pasteAddress(const QString& text)
 {
+    if (m_readOnly) {
+        m_fields.inputRejected();
+        return;
+    }
     // An address dropped from outside does not pull the focus in.
     const bool focusWasInside = m_fields.focusedField() >= 0;
     const int last = writeText(text) - 1;

@@ -9,6 +9,7 @@
 #include <QChar>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -39,6 +40,8 @@ public:
     virtual void focusField(int field) = 0;
     // Delivers a Backspace to the field once the current keystroke has been handled.
     virtual void postBackspace(int field) = 0;
+    // A character typed, or an edit tried, was discarded.
+    virtual void inputRejected() = 0;
 };
 
 class AddressEditRules
@@ -68,11 +71,31 @@ public:
 
     explicit AddressEditRules(FieldAccess& fields) : m_fields(fields) {}
 
+    // Read-only fields can be crossed, selected and copied; nothing a user does changes them,
+    // nor are they reduced when left. The writers still write. False by default.
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
+    // The numbers a field accepts, 0 to 255 by default. Bounds are clamped to 0 to 255; a
+    // maximum below the minimum leaves the minimum alone. An index outside 0 to 3 is ignored
+    // (its reads give 0 and 255). A range other than 0 to 255 clamps a field's number when
+    // the field is left, after its reduction; setting one changes no text.
+    void setFieldRange(int field, int minimum, int maximum);
+    int fieldMinimum(int field) const;
+    int fieldMaximum(int field) const;
+    // True when every field holds a number whose reduction lies within the field's range.
+    bool isAcceptable() const;
+
+    // The character a key types: the numeric keypad's decimal separator is a "." whatever the
+    // keyboard layout puts there (a "," on most European ones).
+    static QChar typedCharacter(QChar character, bool fromKeypad);
+
     // A key pressed in a field, with the text it types: the moves across the fields.
     void keyDown(int field, Key key, const QString& text);
     // The character filter: the character the field's edit gets, or a null character for one
-    // that is discarded. Digits and Backspace pass, "." jumps to the next field (or confirms
-    // the advance that has just happened), everything else is discarded.
+    // that is discarded. Digits that fit and Backspace pass, "." jumps to the next field (or
+    // confirms the advance that has just happened), everything else is discarded and reported
+    // through FieldAccess::inputRejected().
     QChar filterCharacter(int field, QChar character);
     // Whether one more typed character fits into the field, in place of its selection.
     bool fitsOneMore(int field) const;
@@ -112,7 +135,12 @@ private:
     void writeIfDifferent(int field, const QString& text);
     void selectWhole(int field);
 
+    int clampedToRange(int field, int octet) const;
+
     FieldAccess& m_fields;
+    bool m_readOnly = false;
+    std::array<int, FieldCount> m_minimum{0, 0, 0, 0};
+    std::array<int, FieldCount> m_maximum{255, 255, 255, 255};
     // A "." typed since suppresses the click that follows on a field.
     bool FSkipClick = false;
     // The field an advance has just moved to; a "." typed there next confirms the advance.

@@ -180,7 +180,7 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
 {
     if (OnKeyDown)
         OnKeyDown(this, event);
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+    if (event->matches(QKeySequence::Paste)) {
         paste();
         event->accept();
         return;
@@ -254,12 +254,13 @@ void qIPByteEdit::pasteText(const QString& text)
 
 void qIPByteEditPrivate::receiveText(const QString& text, qIPByteEdit::TextSource source)
 {
-    if (q->isReadOnly())
-        return;
+    // The owner also hears of a text refused because the edit is read-only.
     if (q->OnReceiveText) {
         q->OnReceiveText(q, text, source);
         return;
     }
+    if (q->isReadOnly())
+        return;
     if (const std::optional<QString> piece = AddressEditRules::pasteInsertion(
             text, int(q->text().size()), int(q->selectedText().size()), inputLimit))
         q->insert(*piece);
@@ -287,10 +288,10 @@ void qIPByteEdit::contextMenuEvent(QContextMenuEvent* event)
 void qIPByteEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     // The X11 selection pasted with the middle button, as QLineEdit does, through the same door.
-    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
-        QGuiApplication::clipboard()->supportsSelection() &&
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
         rect().contains(event->position().toPoint())) {
-        deselect();
+        if (!isReadOnly())
+            deselect();
         pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
         event->accept();
         return;

@@ -85,7 +85,8 @@ public:
     TKeyEvent OnKeyUnhandled;
     // Raised after every change of the text.
     TNotifyEvent OnChange;
-    // Takes every text that arrives other than by typing, instead of the edit's own insertion.
+    // Takes every text that arrives other than by typing, instead of the edit's own insertion,
+    // also while the edit is read-only (the owner refuses it then).
     TReceiveTextEvent OnReceiveText;
     // Raised for Copy (Ctrl+C, Ctrl+Insert) with nothing selected, in place of copying nothing.
     TNotifyEvent OnCopyWhole;

@@ -32,6 +32,21 @@ bool isTemporaryFocusChange(Qt::FocusReason reason)
            reason == Qt::MenuBarFocusReason;
 }
 
+// The keys that edit a field without typing a character; a paste has a door of its own.
+bool isEditingKey(const QKeyEvent* event)
+{
+    static const QKeySequence::StandardKey editing[] = {QKeySequence::Delete,
+                                                        QKeySequence::Cut,
+                                                        QKeySequence::Undo,
+                                                        QKeySequence::Redo,
+                                                        QKeySequence::DeleteEndOfWord,
+                                                        QKeySequence::DeleteStartOfWord,
+                                                        QKeySequence::DeleteEndOfLine,
+                                                        QKeySequence::DeleteCompleteLine};
+    return std::any_of(std::begin(editing), std::end(editing),
+                       [event](QKeySequence::StandardKey key) { return event->matches(key); });
+}
+
 AddressEditRules::Key ruleKey(const QKeyEvent* event)
 {
     switch (event->key()) {
@@ -109,9 +124,7 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         field->setAutoSelect(false);
         field->setTag(i);
         field->setInputLimit(AddressEditRules::InputLimit);
-        field->OnKeyDown = [this, i](QObject*, QKeyEvent* event) {
-            d->rules.keyDown(i, ruleKey(event), event->text());
-        };
+        field->OnKeyDown = [this, i](QObject*, QKeyEvent* event) { d->ByteEditKeyDown(i, event); };
         field->OnKeyPress = [this](QObject* sender, QChar& key) {
             d->ByteEditKeyPress(sender, key);
         };
@@ -142,6 +155,7 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     d->retranslate();
     d->setFocusProxies();
     d->reportedText = text();
+    d->reportedAcceptable = hasAcceptableInput();
 
     // The focus can move on within an inactive window, where no field sees its focus-out; the
     // field is left all the same once the window shows where the focus went.
@@ -241,6 +255,7 @@ QString qIPEdit::text() const
 
 void qIPEdit::setText(const QString& text)
 {
+    const QScopedValueRollback<bool> writing(d->writing, true);
     d->rules.writeText(text);
 }
 
@@ -262,7 +277,50 @@ quint32 qIPEdit::value() const
 
 void qIPEdit::setValue(quint32 value)
 {
+    const QScopedValueRollback<bool> writing(d->writing, true);
     d->rules.writeValue(value);
+}
+
+bool qIPEdit::isReadOnly() const
+{
+    return d->rules.isReadOnly();
+}
+
+void qIPEdit::setReadOnly(bool readOnly)
+{
+    d->rules.setReadOnly(readOnly);
+    for (qIPByteEdit* field : d->FByteEdits)
+        field->setReadOnly(readOnly);
+    update();
+}
+
+QString qIPEdit::placeholderText() const
+{
+    return d->placeholder;
+}
+
+void qIPEdit::setPlaceholderText(const QString& placeholder)
+{
+    d->placeholder = placeholder;
+    const QStringList pieces = placeholder.trimmed().split(u'.');
+    for (int i = 0; i < 4; ++i)
+        d->FByteEdits[size_t(i)]->setPlaceholderText(i < pieces.size() ? pieces[i] : QString());
+}
+
+void qIPEdit::setFieldRange(int field, int minimum, int maximum)
+{
+    d->rules.setFieldRange(field, minimum, maximum);
+    d->reportAcceptable();
+}
+
+int qIPEdit::fieldMinimum(int field) const
+{
+    return d->rules.fieldMinimum(field);
+}
+
+int qIPEdit::fieldMaximum(int field) const
+{
+    return d->rules.fieldMaximum(field);
 }
 
 bool qIPEdit::enabledState() const
@@ -320,16 +378,12 @@ bool qIPEdit::isBlank() const
 
 bool qIPEdit::hasAcceptableInput() const
 {
-    for (const qIPByteEdit* field : d->FByteEdits) {
-        const std::optional<int32_t> octet = AddressEditRules::exitReduction(field->text());
-        if (!octet || *octet < 0)
-            return false;
-    }
-    return true;
+    return d->rules.isAcceptable();
 }
 
 void qIPEdit::clear()
 {
+    const QScopedValueRollback<bool> writing(d->writing, true);
     d->rules.clear();
 }
 
@@ -349,8 +403,21 @@ QSize qIPEdit::minimumSizeHint() const
 
 QSize qIPEdit::sizeHint() const
 {
-    const QSize minimum = minimumSizeHint();
-    return QSize(qMax(minimum.width(), DefaultWidth), qMax(minimum.height() + 4, DefaultHeight));
+    // As tall as a line edit in the same font and style, so a form's rows line up.
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const int lineEditMargins = 2;
+    const int textHeight = qMax(fontMetrics().height(), qMax(14, iconSize - 2)) + lineEditMargins;
+    const int height =
+        style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(0, textHeight), this)
+            .height();
+    return QSize(qMax(minimumSizeHint().width(), DefaultWidth), height);
 }
 
 template <typename Signal>
@@ -382,11 +449,36 @@ void qIPEditPrivate::PanelEnter(QObject*)
     raise(q->OnEnter, &qIPEdit::entered);
 }
 
+void qIPEditPrivate::ByteEditKeyDown(int field, QKeyEvent* event)
+{
+    keyFromKeypad = event->modifiers().testFlag(Qt::KeypadModifier);
+    QString text = event->text();
+    if (text.size() == 1)
+        text = AddressEditRules::typedCharacter(text.front(), keyFromKeypad);
+    rules.keyDown(field, ruleKey(event), text);
+    if (rules.isReadOnly() && isEditingKey(event))
+        inputRejected();
+}
+
 void qIPEditPrivate::ByteEditKeyPress(QObject* Sender, QChar& Key)
 {
     const int field = fieldIndex(Sender);
     if (field >= 0)
-        Key = rules.filterCharacter(field, Key);
+        Key = rules.filterCharacter(field, AddressEditRules::typedCharacter(Key, keyFromKeypad));
+}
+
+void qIPEditPrivate::inputRejected()
+{
+    Q_EMIT q->inputRejected();
+}
+
+void qIPEditPrivate::reportAcceptable()
+{
+    const bool acceptable = rules.isAcceptable();
+    if (acceptable == reportedAcceptable)
+        return;
+    reportedAcceptable = acceptable;
+    Q_EMIT q->acceptableInputChanged(acceptable);
 }
 
 void qIPEditPrivate::ByteEditExit(QObject* Sender)
@@ -410,11 +502,14 @@ void qIPEditPrivate::ByteEditChange(QObject* Sender)
         reportTextChange(q, reportedText, text);
     reportedText = text;
     Q_EMIT q->textChanged(text);
+    if (!writing)
+        Q_EMIT q->textEdited(text);
     const quint32 value = q->value();
     if (value != reportedValue) {
         reportedValue = value;
         Q_EMIT q->valueChanged(value);
     }
+    reportAcceptable();
     rules.fieldChanged(fieldIndex(Sender));
 }
 
@@ -435,6 +530,9 @@ void qIPEditPrivate::addMenuEntries(QMenu* menu)
     copyAddress->setObjectName(QStringLiteral("copy-address"));
     QObject::connect(copyAddress, &QAction::triggered, q,
                      [this] { QGuiApplication::clipboard()->setText(q->text()); });
+    // As a read-only line edit's menu offers nothing that edits.
+    if (rules.isReadOnly())
+        return;
     QAction* pasteAddress = menu->addAction(qIPEdit::tr("Paste Address"));
     pasteAddress->setObjectName(QStringLiteral("paste-address"));
     pasteAddress->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
@@ -712,6 +810,8 @@ void qIPEdit::paintEvent(QPaintEvent*)
     option.lineWidth = frameWidth();
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
+    if (d->rules.isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
     for (const qIPByteEdit* field : d->FByteEdits) {
         if (field->hasFocus())
             option.state |= QStyle::State_HasFocus;

@@ -25,6 +25,9 @@ class IPEDIT_EXPORT qIPEdit : public QFrame
     Q_PROPERTY(bool Enabled READ enabledState WRITE setEnabled)
     Q_PROPERTY(QString Text READ text WRITE setText NOTIFY textChanged USER true)
     Q_PROPERTY(quint32 Value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(QString placeholderText READ placeholderText WRITE setPlaceholderText)
+    Q_PROPERTY(bool acceptableInput READ hasAcceptableInput NOTIFY acceptableInputChanged)
 
 public:
     // The size of a new panel, before any layout or growth.
@@ -55,6 +58,27 @@ public:
     bool enabledState() const;
     void setEnabled(bool enabled);
 
+    // Read-only, the fields still take the focus, move, select and copy (Ctrl+C, "Copy
+    // Address", the selection); typing, deleting, cutting, undoing, pasting and dropping are
+    // refused (inputRejected()), and a field left is not reduced. Text, Value and clear()
+    // still write. False by default.
+    bool isReadOnly() const;
+    void setReadOnly(bool readOnly);
+
+    // A dotted hint such as "192.168.1.1", trimmed and split at its dots: each field shows its
+    // piece while it is empty; fields past the pieces show none. Empty by default.
+    QString placeholderText() const;
+    void setPlaceholderText(const QString& placeholder);
+
+    // The numbers a field accepts, 0 to 255 by default. Bounds are clamped to 0 to 255 and a
+    // maximum below the minimum makes the minimum the only value; other indexes are ignored
+    // (reads give 0 and 255). Setting a range changes no text: it counts for
+    // hasAcceptableInput() at once, and when a field is left after its reduction its number
+    // is set to the nearest bound. The default range clamps nothing.
+    void setFieldRange(int field, int minimum, int maximum);
+    int fieldMinimum(int field) const;
+    int fieldMaximum(int field) const;
+
     // Lays the parts out; call it once after setting the stored properties of a form.
     void Loaded();
 
@@ -62,9 +86,9 @@ public:
     // 0.0.0.0 (it reads 0 for both).
     bool isBlank() const;
 
-    // True when every field holds a decimal number that the exit reduction turns into 0 to
-    // 255 ("300" counts, as it becomes 44); an empty field, a negative number or a text that
-    // is no number makes the address incomplete.
+    // True when every field holds a decimal number that the exit reduction turns into a number
+    // of the field's range, 0 to 255 by default ("300" counts, as it becomes 44); an empty
+    // field, a negative number or a text that is no number makes the address incomplete.
     bool hasAcceptableInput() const;
 
     // Empties the four fields, field 0 first; textChanged() for each field that changes.
@@ -73,7 +97,8 @@ public:
     // The octet field with the given index, 0 (leftmost) to 3; nullptr for other indexes.
     qIPByteEdit* byteEdit(int index) const;
 
-    // Room for four fields of three digits, the dots and the frame; at least the default size.
+    // Room for four fields of three digits, the dots and the frame, at least the default width;
+    // as tall as a line edit's size hint in the same font and style.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -92,6 +117,16 @@ Q_SIGNALS:
     // Emitted just after the handler of the same moment, whether or not one is assigned.
     // The address text after each change of a field's text, at the moments of OnChange.
     void textChanged(const QString& text);
+    // Right after textChanged() when the user made the change: typing, deleting, cutting,
+    // undoing, a paste or a drop, the reduction of a field left. Never for Text, Value or
+    // clear().
+    void textEdited(const QString& text);
+    // A typed character was discarded (a letter, a digit with no room, a "." in the last
+    // field, a ","), or an edit was refused while read-only. The "." that confirms an advance
+    // is not rejected.
+    void inputRejected();
+    // hasAcceptableInput() changed its answer, whatever changed it.
+    void acceptableInputChanged(bool acceptable);
     // The address value, after textChanged(), when it differs from the one last emitted.
     void valueChanged(quint32 value);
     void clicked();

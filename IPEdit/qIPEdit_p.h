@@ -24,6 +24,7 @@ public:
     // The handlers, named after the part and the event they serve.
     void PanelResize(QObject* Sender);
     void PanelEnter(QObject* Sender);
+    void ByteEditKeyDown(int field, QKeyEvent* event);
     void ByteEditKeyPress(QObject* Sender, QChar& Key);
     void ByteEditExit(QObject* Sender);
     void ByteEditClick(QObject* Sender);
@@ -43,6 +44,7 @@ public:
     int focusedField() const override;
     void focusField(int field) override;
     void postBackspace(int field) override;
+    void inputRejected() override;
 
     template <typename Signal>
     void raise(const TNotifyEvent& handler, Signal signal);
@@ -61,6 +63,7 @@ public:
     void leaveMissedField(qIPByteEdit* field);
     void retranslate();
     QString fieldDescription(int field) const;
+    void reportAcceptable();
 
     // A selection a field had when the focus moved on to another field of the panel.
     struct SavedSelection
@@ -91,6 +94,12 @@ public:
     std::array<SavedSelection, 4> savedSelections;
     quint32 reportedValue = 0;
     QString reportedText;
+    bool reportedAcceptable = true;
+    // Text, Value or clear() is writing: the change is no edit of the user's.
+    bool writing = false;
+    // The key being handled comes from the numeric keypad.
+    bool keyFromKeypad = false;
+    QString placeholder;
     int layoutRuns = 0;
     // A key a field did not take is on its way up through the panel.
     bool passingKeyUp = false;

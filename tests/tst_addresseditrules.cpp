@@ -66,6 +66,7 @@ public:
             rules.fieldLeft(left);
     }
     void postBackspace(int field) override { posted.push_back(field); }
+    void inputRejected() override { ++rejected; }
 
     // One key as the panel hands it over: navigation, the filter, then the edit itself.
     void typeKey(QChar character)
@@ -110,6 +111,7 @@ public:
     std::array<int, 4> selectionLengths{};
     int focus = 0;
     std::vector<int> posted;
+    int rejected = 0;
     std::vector<int> changes;
     AddressEditRules rules;
 
