@@ -155,6 +155,15 @@ private slots:
     void receivedText();
     void droppedTextIntoAnUnfocusedFieldIsReducedAtOnce();
     void writersStoreWhatTheyAreGiven();
+    void rejectedInput_data();
+    void rejectedInput();
+    void keypadSeparatorIsADot();
+    void readOnlyRefusesEveryEditButMoves();
+    void fieldRangeClampsAFieldLeft_data();
+    void fieldRangeClampsAFieldLeft();
+    void fieldRangeBounds();
+    void acceptableWithinTheRanges_data();
+    void acceptableWithinTheRanges();
 };
 
 void tst_AddressEditRules::typing_data()
@@ -366,6 +375,160 @@ void tst_AddressEditRules::writersStoreWhatTheyAreGiven()
     fields.rules.writeValue(0);
     QCOMPARE(fields.address(), QStringLiteral("..."));
     QCOMPARE(fields.changes, (std::vector<int>{3, 2, 1, 0}));
+}
+
+void tst_AddressEditRules::rejectedInput_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("rejected");
+
+    QTest::newRow("a letter") << "a" << 1;
+    QTest::newRow("a digit into a full field with nothing selected") << "1.2.3.4567" << 1;
+    QTest::newRow("a dot in the last field") << "1.2.3.4." << 1;
+    QTest::newRow("a comma") << "1," << 1;
+    QTest::newRow("the dot that confirms an advance has done its job") << "192.168.0.1" << 0;
+    QTest::newRow("a dot that jumps") << "1.." << 0;
+    QTest::newRow("digits after an advance") << "192168001001" << 0;
+}
+
+void tst_AddressEditRules::rejectedInput()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, rejected);
+
+    FakeFields fields;
+    fields.texts = {"", "", "", ""};
+    fields.type(keys);
+    QCOMPARE(fields.rejected, rejected);
+}
+
+void tst_AddressEditRules::keypadSeparatorIsADot()
+{
+    QCOMPARE(AddressEditRules::typedCharacter(u',', true), QChar(u'.'));
+    // From the main keyboard a "," stays a "," and is discarded.
+    QCOMPARE(AddressEditRules::typedCharacter(u',', false), QChar(u','));
+    QCOMPARE(AddressEditRules::typedCharacter(u'5', true), QChar(u'5'));
+    QCOMPARE(AddressEditRules::typedCharacter(u'.', true), QChar(u'.'));
+}
+
+void tst_AddressEditRules::readOnlyRefusesEveryEditButMoves()
+{
+    FakeFields fields;
+    fields.texts = {"192", "168", "300", "1"};
+    fields.focus = 1;
+    fields.setCursorPosition(1, 0);
+    fields.rules.setReadOnly(true);
+
+    fields.type(QStringLiteral("5\b"));
+    // Backspace at the start hands nothing over: it does nothing at all.
+    QCOMPARE(fields.focusedField(), 1);
+    QVERIFY(fields.posted.empty());
+    fields.rules.receiveText(1, QStringLiteral("9"), AddressEditRules::TextSource::Paste);
+    fields.rules.receiveText(1, QStringLiteral("9"), AddressEditRules::TextSource::Drop);
+    fields.rules.receiveText(1, QStringLiteral("1.2.3.4"), AddressEditRules::TextSource::Paste);
+    fields.rules.pasteAddress(QStringLiteral("1.2.3.4"));
+    QCOMPARE(fields.address(), QStringLiteral("192.168.300.1"));
+    QCOMPARE(fields.rejected, 6);
+
+    // A jump is navigation; the field jumped from and into keeps its 300.
+    fields.type(QStringLiteral("."));
+    QCOMPARE(fields.focusedField(), 2);
+    fields.rules.keyDown(2, AddressEditRules::Key::End, QString());
+    QCOMPARE(fields.focusedField(), 3);
+    QCOMPARE(fields.texts[2], QStringLiteral("300"));
+    QCOMPARE(fields.rejected, 6);
+
+    fields.rules.writeText(QStringLiteral("10.0.0.1"));
+    QCOMPARE(fields.address(), QStringLiteral("10.0.0.1"));
+}
+
+void tst_AddressEditRules::fieldRangeClampsAFieldLeft_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left");
+
+    QTest::newRow("1-254 lowers 255 to 254") << 1 << 254 << "255"
+                                             << "254";
+    QTest::newRow("1-254 raises 0 to 1") << 1 << 254 << "0"
+                                         << "1";
+    QTest::newRow("1-254 reduces 300 to 44 and keeps it") << 1 << 254 << "300"
+                                                          << "44";
+    QTest::newRow("1-254 keeps a blank field blank") << 1 << 254 << ""
+                                                     << "";
+    QTest::newRow("1-254 raises a negative octet to 1") << 1 << 254 << "-5"
+                                                        << "1";
+    QTest::newRow("min = max allows one number") << 7 << 7 << "200"
+                                                 << "7";
+    QTest::newRow("max below min makes the minimum the only value") << 10 << 5 << "3"
+                                                                    << "10";
+    // The default range must change nothing of the reduction, which keeps the sign.
+    QTest::newRow("the default range keeps a negative octet") << 0 << 255 << "-5"
+                                                              << "-5";
+    QTest::newRow("bounds beyond 0-255 are the default range") << -20 << 900 << "-5"
+                                                               << "-5";
+}
+
+void tst_AddressEditRules::fieldRangeClampsAFieldLeft()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+
+    FakeFields fields;
+    fields.rules.setFieldRange(3, minimum, maximum);
+    fields.writeFieldText(3, text);
+    // Setting a range changes no text of its own.
+    QCOMPARE(fields.texts[3], text);
+    fields.changes.clear();
+    fields.rules.fieldLeft(3);
+    QCOMPARE(fields.texts[3], left);
+    QCOMPARE(int(fields.changes.size()), text == left ? 0 : 1);
+}
+
+void tst_AddressEditRules::fieldRangeBounds()
+{
+    FakeFields fields;
+    fields.rules.setFieldRange(1, 10, 5);
+    QCOMPARE(fields.rules.fieldMinimum(1), 10);
+    QCOMPARE(fields.rules.fieldMaximum(1), 10);
+    fields.rules.setFieldRange(2, -5, 300);
+    QCOMPARE(fields.rules.fieldMinimum(2), 0);
+    QCOMPARE(fields.rules.fieldMaximum(2), 255);
+    fields.rules.setFieldRange(4, 1, 2);
+    fields.rules.setFieldRange(-1, 1, 2);
+    QCOMPARE(fields.rules.fieldMinimum(4), 0);
+    QCOMPARE(fields.rules.fieldMaximum(-1), 255);
+    QCOMPARE(fields.rules.fieldMinimum(0), 0);
+    QCOMPARE(fields.rules.fieldMaximum(3), 255);
+}
+
+void tst_AddressEditRules::acceptableWithinTheRanges_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("acceptable");
+
+    QTest::newRow("inside") << "192.168.0.254" << true;
+    QTest::newRow("above the maximum") << "192.168.0.255" << false;
+    QTest::newRow("below the minimum") << "192.168.0.0" << false;
+    QTest::newRow("300 counts as the 44 it becomes") << "192.168.0.300" << true;
+    QTest::newRow("a blank field") << "192.168.0." << false;
+}
+
+void tst_AddressEditRules::acceptableWithinTheRanges()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, acceptable);
+
+    FakeFields fields;
+    fields.rules.setFieldRange(3, 1, 254);
+    // As typed: the writers would reduce the 300 themselves.
+    const QStringList octets = address.split(u'.');
+    for (int i = 0; i < 4; ++i)
+        fields.writeFieldText(i, octets[i]);
+    QCOMPARE(fields.rules.isAcceptable(), acceptable);
 }
 
 QTEST_APPLESS_MAIN(tst_AddressEditRules)
