@@ -8,7 +8,8 @@
 
 // Types to whatever has the focus, one key at a time, letting queued events run in between, as
 // a user's keystrokes arrive. Tokens in angle brackets name keys: <BS> <Left> <Right> <Home>
-// <End> <S-Home> <S-End> <C-Left> <Tab> <S-Tab> <Enter> <Esc>.
+// <End> <S-Home> <S-End> <C-Left> <Tab> <S-Tab> <Enter> <Esc> <Del> <C-x> <C-z> <C-v> <C-c>
+// <S-Ins> <C-Ins>, and <KP,> for the numeric keypad's "," (its decimal separator in Germany).
 inline void typeKeys(const QString& keys)
 {
     static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named = {
@@ -24,6 +25,14 @@ inline void typeKeys(const QString& keys)
         {"S-Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
         {"Enter", {Qt::Key_Return, Qt::NoModifier}},
         {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Del", {Qt::Key_Delete, Qt::NoModifier}},
+        {"C-x", {Qt::Key_X, Qt::ControlModifier}},
+        {"C-z", {Qt::Key_Z, Qt::ControlModifier}},
+        {"C-v", {Qt::Key_V, Qt::ControlModifier}},
+        {"C-c", {Qt::Key_C, Qt::ControlModifier}},
+        {"S-Ins", {Qt::Key_Insert, Qt::ShiftModifier}},
+        {"C-Ins", {Qt::Key_Insert, Qt::ControlModifier}},
+        {"KP,", {Qt::Key_Comma, Qt::KeypadModifier}},
     };
     for (int i = 0; i < keys.size(); ++i) {
         QWidget* target = QApplication::focusWidget();
