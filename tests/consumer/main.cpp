@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <IPEdit/HostAddress.h>
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
@@ -15,5 +16,7 @@ int main(int argc, char** argv)
     editor.setText(QStringLiteral("192.168.0.1"));
     const bool widgetWorks = editor.value() == 0xC0A80001u && reported == 0xC0A80001u;
     const bool conversionsWork = IPEdit::NormalizeOctet("300") == "44";
-    return widgetWorks && conversionsWork ? 0 : 1;
+    const bool hostAddressWorks =
+        IPEdit::hostAddress(editor) == QHostAddress(QStringLiteral("192.168.0.1"));
+    return widgetWorks && conversionsWork && hostAddressWorks ? 0 : 1;
 }

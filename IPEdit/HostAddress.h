@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#ifndef IPEDIT_HOSTADDRESS_H
+#define IPEDIT_HOSTADDRESS_H
+
+// The editor's address as Qt Network's QHostAddress. Header only, so the library needs no Qt
+// Network: a program that includes this links Qt6::Network itself.
+
+#include <IPEdit/AddressText.h>
+#include <IPEdit/qIPEdit.h>
+
+#include <QHostAddress>
+
+namespace IPEdit {
+
+// The address with each field reduced as when it is left, while the editor has acceptable
+// input; a null QHostAddress otherwise.
+inline QHostAddress hostAddress(const qIPEdit& editor)
+{
+    if (!editor.hasAcceptableInput())
+        return QHostAddress();
+    quint32 address = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<int32_t> number =
+            ParseInteger(editor.byteEdit(i)->text().toStdString());
+        if (!number)
+            return QHostAddress();
+        address = address << 8 | quint32(ReduceToOctet(*number));
+    }
+    return QHostAddress(address);
+}
+
+// Writes an IPv4 address, or the IPv4 address inside an IPv4-mapped IPv6 one, as dotted text
+// through Text (so 0.0.0.0 shows four zeros) and returns true; any other address changes
+// nothing and returns false.
+inline bool setHostAddress(qIPEdit& editor, const QHostAddress& address)
+{
+    if (address.protocol() != QAbstractSocket::IPv4Protocol &&
+        address.protocol() != QAbstractSocket::IPv6Protocol)
+        return false;
+    bool isIPv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIPv4);
+    if (!isIPv4)
+        return false;
+    editor.setText(QHostAddress(ipv4).toString());
+    return true;
+}
+
+} // namespace IPEdit
+
+#endif
