@@ -135,3 +135,54 @@ def test_paste_text_writes_an_address_or_cuts_to_fit(editor):
     field.selectAll()
     field.pasteText("1234")
     assert editor.text() == "10.1.2.123"
+
+
+def test_read_only_refuses_typing_and_says_so(editor, qtbot):
+    editor.setText("192.168.0.1")
+    editor.setReadOnly(True)
+    assert editor.isReadOnly() and editor.property("readOnly")
+    editor.activateWindow()
+    qtbot.waitActive(editor)
+    editor.byteEdit(0).setFocus()
+    with qtbot.waitSignal(editor.inputRejected):
+        qtbot.keyClick(editor.byteEdit(0), "5")
+    assert editor.text() == "192.168.0.1"
+    editor.setText("10.0.0.1")
+    assert editor.text() == "10.0.0.1"
+
+
+def test_placeholder_and_ranges(editor):
+    editor.setPlaceholderText("192.168.1.1")
+    assert editor.placeholderText() == "192.168.1.1"
+    assert editor.byteEdit(2).placeholderText() == "1"
+    editor.setFieldRange(3, 1, 254)
+    assert (editor.fieldMinimum(3), editor.fieldMaximum(3)) == (1, 254)
+    editor.setText("10.0.0.255")
+    assert not editor.hasAcceptableInput()
+
+
+def test_text_edited_and_acceptable_input_changed(editor, qtbot):
+    editor.setValue(0)
+    flips = []
+    edits = []
+    editor.acceptableInputChanged.connect(flips.append)
+    editor.textEdited.connect(edits.append)
+    editor.setText("1.2.3.4")
+    assert flips == [True] and edits == []
+    editor.activateWindow()
+    qtbot.waitActive(editor)
+    editor.byteEdit(3).setFocus()
+    editor.byteEdit(3).selectAll()
+    qtbot.keyClick(editor.byteEdit(3), Qt.Key.Key_Backspace)
+    assert flips == [True, False] and edits == ["1.2.3."]
+
+
+def test_host_address_bridge(editor):
+    from PyQt6.QtNetwork import QHostAddress
+    editor.setText("10.0.0.300")
+    assert IPEdit.hostAddress(editor) == QHostAddress("10.0.0.44")
+    assert IPEdit.setHostAddress(editor, QHostAddress("::ffff:172.16.0.9"))
+    assert editor.text() == "172.16.0.9"
+    assert not IPEdit.setHostAddress(editor, QHostAddress("2001:db8::1"))
+    editor.setValue(0)
+    assert IPEdit.hostAddress(editor).isNull()
