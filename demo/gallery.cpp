@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Draws the editor beside a line edit in several looks (styles, a dark palette, 2x scale,
-// right to left, disabled, focused) and saves the picture to the named file.
+// right to left, disabled, focused, read-only, a placeholder) and saves the picture to the named file.
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
@@ -26,6 +26,8 @@ struct Look
     bool rightToLeft = false;
     bool disabled = false;
     bool focused = false;
+    bool readOnly = false;
+    bool placeholder = false; // both empty, showing the hint
 };
 
 QPalette darkPalette()
@@ -56,6 +58,14 @@ QImage drawLook(const Look& look)
     lineEdit->setFixedWidth(qIPEdit::DefaultWidth);
     auto* editor = new qIPEdit;
     editor->setText(QStringLiteral("192.168.0.1"));
+    lineEdit->setReadOnly(look.readOnly);
+    editor->setReadOnly(look.readOnly);
+    if (look.placeholder) {
+        lineEdit->clear();
+        lineEdit->setPlaceholderText(QStringLiteral("192.168.1.1"));
+        editor->setValue(0);
+        editor->setPlaceholderText(QStringLiteral("192.168.1.1"));
+    }
     layout->addWidget(caption);
     layout->addWidget(lineEdit);
     layout->addWidget(editor);
@@ -96,6 +106,8 @@ int main(int argc, char** argv)
         {"Right to left", "Fusion", false, 1, true},
         {"Disabled", "Fusion", false, 1, false, true},
         {"Focused", "Fusion", false, 1, false, false, true},
+        {"Read-only", "Fusion", false, 1, false, false, false, true},
+        {"Placeholder", "Fusion", false, 1, false, false, false, false, true},
     };
     QList<QImage> rows;
     QSize size(0, 0);

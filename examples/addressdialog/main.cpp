@@ -10,8 +10,6 @@ int main(int argc, char** argv)
     AddressDialog dialog;
     if (dialog.exec() != QDialog::Accepted)
         return 1;
-    const quint32 address = dialog.address();
-    QTextStream(stdout) << (address >> 24) << '.' << ((address >> 16) & 0xFF) << '.'
-                        << ((address >> 8) & 0xFF) << '.' << (address & 0xFF) << '\n';
+    QTextStream(stdout) << dialog.address().toString() << '\n';
     return 0;
 }
