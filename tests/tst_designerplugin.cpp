@@ -41,10 +41,10 @@ void tst_DesignerPlugin::pluginDescribesTheWidget()
     QVERIFY(!plugin->isContainer());
     QVERIFY(plugin->domXml().contains(QStringLiteral("class=\"qIPEdit\"")));
 
-    // Text and Value are the properties Designer lists and edits.
+    // The properties Designer lists and edits.
     QScopedPointer<QWidget> widget(plugin->createWidget(nullptr));
     const QMetaObject* meta = widget->metaObject();
-    for (const char* name : {"Text", "Value"}) {
+    for (const char* name : {"Text", "Value", "readOnly", "placeholderText"}) {
         const QMetaProperty property = meta->property(meta->indexOfProperty(name));
         QVERIFY2(property.isValid() && property.isWritable() && property.isDesignable(), name);
     }
