@@ -446,7 +446,28 @@ int qIPEditPrivate::fieldIndex(const QObject* object) const
 void qIPEditPrivate::PanelEnter(QObject*)
 {
     FByteEdits[0]->setFocus();
-    raise(q->OnEnter, &qIPEdit::entered);
+    raiseTransition(q->OnEnter, [this] { Q_EMIT q->entered(); });
+}
+
+// A handler that moves the focus starts the next transition before its own signals are out:
+// the inner transition's handler runs at once, its signals wait for the outer ones.
+void qIPEditPrivate::raiseTransition(const TNotifyEvent& handler,
+                                     const std::function<void()>& report)
+{
+    if (handler) {
+        const QScopedValueRollback<int> inHandler(transitionHandlers, transitionHandlers + 1);
+        handler(q);
+    }
+    if (transitionHandlers > 0) {
+        pendingReports.push_back(report);
+        return;
+    }
+    report();
+    while (!pendingReports.empty() && transitionHandlers == 0) {
+        const std::function<void()> next = pendingReports.front();
+        pendingReports.erase(pendingReports.begin());
+        next();
+    }
 }
 
 void qIPEditPrivate::ByteEditKeyDown(int field, QKeyEvent* event)
@@ -660,12 +681,15 @@ void qIPEditPrivate::leave(qIPByteEdit* field, QFocusEvent* event)
     focusState = FocusState::Outside;
     lastFocusedField = nullptr;
     setFocusProxies();
-    raise(q->OnExit, &qIPEdit::exited);
-    Q_EMIT q->editingFinished();
-    // Item delegates (QDataWidgetMapper) commit an editor when it loses the focus; the panel
-    // itself never has it, so it reports the loss for its fields.
-    QFocusEvent panelFocusOut(QEvent::FocusOut, event->reason());
-    QCoreApplication::sendEvent(q, &panelFocusOut);
+    const Qt::FocusReason reason = event->reason();
+    raiseTransition(q->OnExit, [this, reason] {
+        Q_EMIT q->exited();
+        Q_EMIT q->editingFinished();
+        // Item delegates (QDataWidgetMapper) commit an editor when it loses the focus; the
+        // panel itself never has it, so it reports the loss for its fields.
+        QFocusEvent panelFocusOut(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(q, &panelFocusOut);
+    });
 }
 
 void qIPEditPrivate::setFocusProxies()

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class QFocusEvent;
 class QLabel;
@@ -48,6 +50,7 @@ public:
 
     template <typename Signal>
     void raise(const TNotifyEvent& handler, Signal signal);
+    void raiseTransition(const TNotifyEvent& handler, const std::function<void()>& report);
     bool focusEvent(qIPByteEdit* field, QFocusEvent* event);
     void enter(qIPByteEdit* field, QFocusEvent* event);
     void leave(qIPByteEdit* field, QFocusEvent* event);
@@ -104,6 +107,9 @@ public:
     // A key a field did not take is on its way up through the panel.
     bool passingKeyUp = false;
     QMetaObject::Connection focusChangedConnection;
+    // OnEnter or OnExit is running; the signals of transitions it causes wait in order.
+    int transitionHandlers = 0;
+    std::vector<std::function<void()>> pendingReports;
 };
 
 #endif

@@ -22,6 +22,8 @@ private slots:
     void selectionIsDroppedOnChangeOrLeaving();
     void disablingLeavesTheField_data();
     void disablingLeavesTheField();
+    void signalsTellWhereTheFocusEnded_data();
+    void signalsTellWhereTheFocusEnded();
 };
 
 void tst_qIPEditFocus::entry_data()
@@ -397,6 +399,60 @@ void tst_qIPEditFocus::disablingLeavesTheField()
     QVERIFY(focusedField() < 0 || focusedField() > 3);
     QCOMPARE(field(0)->text(), QStringLiteral("23"));
     QCOMPARE(m_log, QStringList({"change 23.1.1.1", "exit"}));
+}
+
+void tst_qIPEditFocus::signalsTellWhereTheFocusEnded_data()
+{
+    QTest::addColumn<bool>("exitMovesBackIn");
+    QTest::addColumn<QStringList>("handlers");
+    QTest::addColumn<QStringList>("emitted");
+    QTest::addColumn<int>("focus");
+
+    QTest::newRow("OnExit moves the focus back into field 2")
+        << true << QStringList{"OnExit", "OnEnter"}
+        << QStringList{"exited", "editingFinished", "entered"} << 0;
+    QTest::newRow("OnEnter moves the focus out")
+        << false << QStringList{"OnEnter", "OnExit"}
+        << QStringList{"entered", "exited", "editingFinished"} << 4;
+}
+
+// Handlers keep their order, however they move the focus; the signals follow the true
+// sequence, so the last of entered() and exited() says where the focus is.
+void tst_qIPEditFocus::signalsTellWhereTheFocusEnded()
+{
+    QFETCH(bool, exitMovesBackIn);
+    QFETCH(QStringList, handlers);
+    QFETCH(QStringList, emitted);
+    QFETCH(int, focus);
+
+    QStringList heardHandlers;
+    QStringList heardSignals;
+    bool once = true;
+    m_panel->OnEnter = [&](QObject*) {
+        heardHandlers << "OnEnter";
+        if (!exitMovesBackIn && std::exchange(once, false))
+            m_after->setFocus();
+    };
+    m_panel->OnExit = [&](QObject*) {
+        heardHandlers << "OnExit";
+        if (exitMovesBackIn && std::exchange(once, false))
+            field(2)->setFocus();
+    };
+    connect(m_panel, &qIPEdit::entered, this, [&] { heardSignals << "entered"; });
+    connect(m_panel, &qIPEdit::exited, this, [&] { heardSignals << "exited"; });
+    connect(m_panel, &qIPEdit::editingFinished, this, [&] { heardSignals << "editingFinished"; });
+    if (exitMovesBackIn) {
+        focusField(1);
+        heardHandlers.clear();
+        heardSignals.clear();
+        m_after->setFocus();
+    } else {
+        field(0)->setFocus();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(heardHandlers, handlers);
+    QCOMPARE(heardSignals, emitted);
+    QCOMPARE(focusedField(), focus);
 }
 
 QTEST_MAIN(tst_qIPEditFocus)
