@@ -186,3 +186,29 @@ def test_host_address_bridge(editor):
     assert not IPEdit.setHostAddress(editor, QHostAddress("2001:db8::1"))
     editor.setValue(0)
     assert IPEdit.hostAddress(editor).isNull()
+
+
+def test_widgets_found_through_qt_have_their_own_types(editor, qtbot):
+    from PyQt6.QtGui import QStandardItemModel, QStandardItem
+    from PyQt6.QtWidgets import QApplication, QTableView, QWidget
+    parent = QWidget()
+    qtbot.addWidget(parent)
+    inner = qIPEdit(parent)
+    found = parent.findChild(qIPEdit)
+    assert found is inner
+    editor.activateWindow()
+    qtbot.waitActive(editor)
+    editor.byteEdit(1).setFocus()
+    focused = QApplication.focusWidget()
+    assert isinstance(focused, qIPByteEdit) and focused.tag() == 1
+
+    model = QStandardItemModel(1, 1)
+    model.setItem(0, 0, QStandardItem("10.0.0.1"))
+    view = QTableView()
+    qtbot.addWidget(view)
+    view.setModel(model)
+    view.setItemDelegate(qIPEditDelegate(view))
+    view.openPersistentEditor(model.index(0, 0))
+    opened = view.indexWidget(model.index(0, 0))
+    assert isinstance(opened, qIPEdit) and opened.text() == "10.0.0.1"
+    assert isinstance(view.itemDelegate(), qIPEditDelegate)
