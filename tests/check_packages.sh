@@ -37,7 +37,8 @@ grep -qx 'activate-noawait ldconfig' <(dpkg-deb --ctrl-tarfile "$deb" | tar -xO 
 check libipedit-dev qt6-base-dev include/IPEdit/qIPEdit.h cmake/IPEdit/IPEditConfig.cmake \
     libIPEdit.so
 check ipedit-designer-plugin libipedit1 plugins/designer/libIPEditDesignerPlugin.so
-check python3-ipedit python3-pyqt6 python3/dist-packages/IPEdit.cpython
+check python3-ipedit python3-pyqt6 python3/dist-packages/IPEdit.cpython \
+    python3/dist-packages/PyQt6/uic/widget-plugins/ipedit.py
 
 echo "== lintian"
 lintian --fail-on error --tag-display-limit 0 "$dir"/*.deb 2>&1 | grep -v 'running with root privileges' || true

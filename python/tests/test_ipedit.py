@@ -212,3 +212,39 @@ def test_widgets_found_through_qt_have_their_own_types(editor, qtbot):
     opened = view.indexWidget(model.index(0, 0))
     assert isinstance(opened, qIPEdit) and opened.text() == "10.0.0.1"
     assert isinstance(view.itemDelegate(), qIPEditDelegate)
+
+
+def _form_with_plugin():
+    import os
+    from PyQt6 import uic
+    plugins = os.environ.get("IPEDIT_UIC_PLUGIN_DIR")
+    if plugins and plugins not in uic.widgetPluginPath:
+        uic.widgetPluginPath.append(plugins)
+    return os.path.join(os.environ["IPEDIT_TEST_DATA_DIR"], "address-form.ui")
+
+
+def test_designer_form_loads_with_uic(qtbot):
+    from PyQt6 import uic
+    form = uic.loadUi(_form_with_plugin())
+    qtbot.addWidget(form)
+    assert isinstance(form.byText, qIPEdit) and form.byText.text() == "10.0.0.138"
+    # The stored Value comes after the stored Text and decides.
+    assert form.byValue.value() == 3232235777
+
+
+def test_designer_form_compiled_by_pyuic6_imports(qtbot):
+    import io
+    from PyQt6 import uic
+    from PyQt6.QtWidgets import QWidget
+    code = io.StringIO()
+    with open(_form_with_plugin()) as ui:
+        uic.compileUi(ui, code)
+    assert "import IPEdit\n" in code.getvalue()  # the module, not a module named after the header
+    generated = {}
+    exec(code.getvalue(), generated)
+    widget = QWidget()
+    qtbot.addWidget(widget)
+    ui_class = next(value for name, value in generated.items() if name.startswith("Ui_"))
+    form = ui_class()
+    form.setupUi(widget)
+    assert form.byText.text() == "10.0.0.138" and form.byValue.value() == 3232235777
