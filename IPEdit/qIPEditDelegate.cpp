@@ -56,6 +56,11 @@ QWidget* qIPEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 
 bool qIPEditDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    // A view hides an editor it has already released (its row removed, its model reset); the
+    // focus leaving the hidden panel then has nothing left to commit to.
+    if (auto* editor = qobject_cast<qIPEdit*>(object);
+        editor && event->type() == QEvent::FocusOut && !editor->isVisible())
+        return false;
     auto* field = qobject_cast<qIPByteEdit*>(object);
     auto* panel = field ? qobject_cast<qIPEdit*>(field->parentWidget()) : nullptr;
     if (!panel)

@@ -29,6 +29,8 @@ private slots:
     void displayText();
     void cellTypes_data();
     void cellTypes();
+    void removingTheEditedRowIsSilent_data();
+    void removingTheEditedRowIsSilent();
 
 private:
     qIPEdit* openEditor(int column);
@@ -253,6 +255,48 @@ void tst_qIPEditDelegate::cellTypes()
     const QVariant data = m_model->data(index, Qt::EditRole);
     QCOMPARE(data.typeId(), stored.typeId());
     QCOMPARE(data, stored);
+}
+
+namespace {
+
+QStringList warnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << message;
+}
+
+} // namespace
+
+void tst_qIPEditDelegate::removingTheEditedRowIsSilent_data()
+{
+    QTest::addColumn<bool>("resetModel");
+
+    QTest::newRow("the row removed") << false;
+    QTest::newRow("the model reset") << true;
+}
+
+// The view releases the editor before it hides it; the hidden panel's focus-out must not
+// commit into a view that no longer knows it (Qt warns about that).
+void tst_qIPEditDelegate::removingTheEditedRowIsSilent()
+{
+    QFETCH(bool, resetModel);
+
+    qIPEdit* editor = openEditor(0);
+    QVERIFY(editor);
+    typeKeys("10.0.0.9");
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    if (resetModel)
+        m_model->clear();
+    else
+        m_model->removeRow(0);
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    QCOMPARE(warnings, QStringList());
+    QVERIFY(m_view->findChildren<qIPEdit*>().isEmpty() ||
+            !m_view->findChild<qIPEdit*>()->isVisible());
 }
 
 QTEST_MAIN(tst_qIPEditDelegate)
