@@ -124,6 +124,9 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         field->setAutoSelect(false);
         field->setTag(i);
         field->setInputLimit(AddressEditRules::InputLimit);
+        // Painting its own background, a field repaints alone as it is typed into, not the
+        // styled panel behind it.
+        field->setAutoFillBackground(true);
         field->OnKeyDown = [this, i](QObject*, QKeyEvent* event) { d->ByteEditKeyDown(i, event); };
         field->OnKeyPress = [this](QObject* sender, QChar& key) {
             d->ByteEditKeyPress(sender, key);
