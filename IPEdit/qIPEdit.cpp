@@ -237,6 +237,10 @@ int qIPEditPrivate::focusedField() const
 
 void qIPEditPrivate::focusField(int field)
 {
+    // A handler may have hidden or disabled the panel on the way; Qt would still hand the focus
+    // to a hidden field, where no key can reach it.
+    if (!q->isVisible() || !q->isEnabled())
+        return;
     FByteEdits[size_t(field)]->setFocus();
 }
 
