@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -572,9 +573,13 @@ void qIPEditPrivate::addMenuEntries(QMenu* menu)
 // through the panel's own event filters (an item delegate's) to the parent, once.
 void qIPEditPrivate::passKeyUp(QKeyEvent* event)
 {
-    const QScopedValueRollback<bool> passing(passingKeyUp, true);
+    // An item view may delete its editor on the way (Escape closes it).
+    const QPointer<qIPEdit> panel(q);
+    passingKeyUp = true;
     event->accept();
     QCoreApplication::sendEvent(q, event);
+    if (panel)
+        passingKeyUp = false;
 }
 
 bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
