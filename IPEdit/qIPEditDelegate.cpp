@@ -56,16 +56,16 @@ QWidget* qIPEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 
 bool qIPEditDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    // A view hides an editor it has already released (its row removed, its model reset); the
-    // focus leaving the hidden panel then has nothing left to commit to.
-    if (auto* editor = qobject_cast<qIPEdit*>(object);
-        editor && event->type() == QEvent::FocusOut && !editor->isVisible())
+    // A view hides an editor it has already released (its row removed, its model reset), and
+    // the focus can stay inside it (Qt asks the view to pass the focus on, and the view takes
+    // that as a move of its current cell): nothing that reaches it then commits or closes.
+    if (auto* editor = qobject_cast<qIPEdit*>(object); editor && !editor->isVisible())
         return false;
     auto* field = qobject_cast<qIPByteEdit*>(object);
     auto* panel = field ? qobject_cast<qIPEdit*>(field->parentWidget()) : nullptr;
     if (!panel)
         return QStyledItemDelegate::eventFilter(object, event);
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress || !panel->isVisible())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))

@@ -293,6 +293,10 @@ void tst_qIPEditDelegate::removingTheEditedRowIsSilent()
     else
         m_model->removeRow(0);
     QCoreApplication::processEvents();
+    // Keys that would leave an editor still reach no released one.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
     qInstallMessageHandler(previous);
     QCOMPARE(warnings, QStringList());
     QVERIFY(m_view->findChildren<qIPEdit*>().isEmpty() ||
