@@ -20,11 +20,11 @@
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <cstdio>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <cstdio>
 
 using namespace IPEdit;
 
