@@ -359,7 +359,8 @@ QString qIPEditPrivate::fieldDescription(int field) const
     // Naming the whole address lets a screen reader's "where am I" in a field say it.
     if (q->isBlank())
         return qIPEdit::tr("Octet %1 of the IP address, 0 to 255").arg(field + 1);
-    return qIPEdit::tr("Octet %1 of the IP address %2, 0 to 255").arg(field + 1).arg(q->text());
+    return qIPEdit::tr("Octet %1 of the IP address %2, 0 to 255")
+        .arg(QString::number(field + 1), q->text());
 }
 
 void qIPEditPrivate::setPartsEnabled(bool enabled)
