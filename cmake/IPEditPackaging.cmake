@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Debian packages through CPack, one per install component (scripts/build-packages):
 #   runtime -> libipedit1, dev -> libipedit-dev, designer -> ipedit-designer-plugin,
-#   python -> python3-ipedit (when the module is built).
+#   python -> python3-ipedit, quick -> qml6-module-ipedit (when those modules are built).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ipedit)
 set(CPACK_PACKAGE_VENDOR "The IPEdit developers")
@@ -64,6 +64,16 @@ if(TARGET IPEditPython)
     set(CPACK_COMPONENT_PYTHON_DEPENDS runtime)
     set(CPACK_COMPONENT_PYTHON_DESCRIPTION
         "IPv4 address editor widget for Qt 6 - PyQt6 module\n The module IPEdit for Python 3 and PyQt6.")
+endif()
+
+if(TARGET IPEditQuickPlugin)
+    list(APPEND CPACK_COMPONENTS_ALL quick)
+    set(CPACK_DEBIAN_QUICK_PACKAGE_NAME qml6-module-ipedit)
+    set(CPACK_DEBIAN_QUICK_PACKAGE_SECTION libs)
+    set(CPACK_DEBIAN_QUICK_PACKAGE_DEPENDS
+        "qml6-module-qtquick (>= 6.4), qml6-module-qtquick-controls (>= 6.4)")
+    set(CPACK_COMPONENT_QUICK_DESCRIPTION
+        "IPv4 address editor for Qt Quick - QML module\n The QML module IPEdit with the AddressField type.")
 endif()
 
 # Every package carries the licence as a machine-readable copyright file and a changelog.

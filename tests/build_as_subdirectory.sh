@@ -9,7 +9,8 @@ source_dir=$1 work_dir=$2
 rm -rf "$work_dir"
 cmake -S "$source_dir/tests/subdirectory" -B "$work_dir" -DIPEDIT_SOURCE_DIR="$source_dir" >/dev/null
 targets=$(cmake --build "$work_dir" --target help)
-for unwanted in tst_qipedit ipedit-demo addressdialog IPEditDesignerPlugin typing_probe; do
+for unwanted in tst_qipedit ipedit-demo addressdialog IPEditDesignerPlugin typing_probe \
+    IPEditQuickPlugin ipedit-quick-demo editor_benchmark; do
     if grep -qw "$unwanted" <<<"$targets"; then
         echo "add_subdirectory() also brought $unwanted" >&2
         exit 1

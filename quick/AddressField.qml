@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import IPEdit
+
+// An IPv4 address editor: four octet fields with dots between them in one text field frame,
+// with the keyboard behaviour of the qIPEdit widget, from the same rules.
+FocusScope {
+    id: root
+
+    property alias text: rules.text
+    property alias value: rules.value
+    readonly property alias acceptableInput: rules.acceptableInput
+    readonly property alias blank: rules.blank
+    property alias readOnly: rules.readOnly
+    property string placeholderText
+
+    signal textEdited()
+    signal editingFinished()
+    signal entered()
+    signal exited()
+
+    function clear() { rules.clear() }
+
+    implicitWidth: Math.max(frame.implicitWidth, fields.implicitWidth + frame.leftPadding + frame.rightPadding)
+    implicitHeight: frame.implicitHeight
+    Accessible.role: Accessible.EditableText
+    Accessible.name: qsTr("IP address")
+
+    AddressFieldRules {
+        id: rules
+        onTextEdited: root.textEdited()
+        onEditingFinished: root.editingFinished()
+        onEntered: root.entered()
+        onExited: root.exited()
+    }
+
+    // The style's own text field draws the frame; it never takes the focus itself.
+    TextField {
+        id: frame
+        anchors.fill: parent
+        readOnly: true
+        activeFocusOnTab: false
+        enabled: root.enabled
+        Accessible.ignored: true
+    }
+
+    Row {
+        id: fields
+        anchors.centerIn: parent
+        Repeater {
+            model: 4
+            delegate: Row {
+                required property int index
+                TextInput {
+                    id: field
+                    width: metrics.advanceWidth + 8
+                    horizontalAlignment: TextInput.AlignHCenter
+                    color: frame.color
+                    selectionColor: frame.selectionColor
+                    selectedTextColor: frame.selectedTextColor
+                    font: frame.font
+                    activeFocusOnTab: true
+                    selectByMouse: true
+                    focus: index === 0
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: qsTr("Octet %1 of 4").arg(index + 1)
+                    Keys.onPressed: (event) => {
+                        event.accepted = rules.keyPressed(index, event.key, event.text,
+                                                          event.modifiers)
+                    }
+                    onTextEdited: rules.edited(index)
+                    onActiveFocusChanged: rules.focusChanged(index, activeFocus)
+                    Component.onCompleted: rules.setField(index, field)
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: root.placeholderText.trim().split(".")[index] ?? ""
+                        visible: field.text.length === 0 && index < 4
+                        color: frame.placeholderTextColor
+                        font: frame.font
+                    }
+                }
+                Text {
+                    text: "."
+                    visible: index < 3
+                    color: frame.color
+                    font: frame.font
+                }
+            }
+        }
+    }
+
+    TextMetrics {
+        id: metrics
+        font: frame.font
+        text: "000"
+    }
+}

@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: MIT
+#include "AddressFieldRules.h"
+
+#include <IPEdit/AddressText.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace IPEdit;
+
+namespace {
+
+AddressEditRules::Key ruleKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Backspace:
+        return AddressEditRules::Key::Backspace;
+    case Qt::Key_End:
+        return AddressEditRules::Key::End;
+    case Qt::Key_Home:
+        return AddressEditRules::Key::Home;
+    case Qt::Key_Left:
+        return AddressEditRules::Key::Left;
+    case Qt::Key_Right:
+        return AddressEditRules::Key::Right;
+    default:
+        return AddressEditRules::Key::Other;
+    }
+}
+
+} // namespace
+
+AddressFieldRules::AddressFieldRules(QObject* parent) : QObject(parent), m_rules(*this) {}
+
+void AddressFieldRules::setField(int index, QQuickItem* field)
+{
+    if (index < 0 || index >= AddressEditRules::FieldCount)
+        return;
+    m_fields[size_t(index)] = field;
+    if (field)
+        field->setProperty("text", QStringLiteral("0"));
+    if (attached() && m_pendingWrite)
+        std::exchange(m_pendingWrite, nullptr)();
+    m_reportedText = text();
+    m_reportedValue = value();
+    m_reportedAcceptable = acceptableInput();
+    m_reportedBlank = blank();
+}
+
+QString AddressFieldRules::text() const
+{
+    QStringList texts;
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i)
+        texts << fieldText(i);
+    return texts.join(u'.');
+}
+
+bool AddressFieldRules::attached() const
+{
+    return std::all_of(m_fields.begin(), m_fields.end(),
+                       [](const QPointer<QQuickItem>& field) { return !field.isNull(); });
+}
+
+void AddressFieldRules::writeWhenAttached(std::function<void()> write)
+{
+    if (attached())
+        write();
+    else
+        m_pendingWrite = std::move(write);
+}
+
+void AddressFieldRules::setText(const QString& text)
+{
+    writeWhenAttached([this, text] {
+        const QScopedValueRollback<bool> writing(m_writing, true);
+        m_rules.writeText(text);
+    });
+}
+
+quint32 AddressFieldRules::value() const
+{
+    OctetTexts octets;
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i)
+        octets[size_t(i)] = fieldText(i).toStdString();
+    return OctetsToValue(octets);
+}
+
+void AddressFieldRules::setValue(quint32 value)
+{
+    writeWhenAttached([this, value] {
+        const QScopedValueRollback<bool> writing(m_writing, true);
+        m_rules.writeValue(value);
+    });
+}
+
+bool AddressFieldRules::acceptableInput() const
+{
+    return m_rules.isAcceptable();
+}
+
+bool AddressFieldRules::blank() const
+{
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i) {
+        if (!fieldText(i).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool AddressFieldRules::readOnly() const
+{
+    return m_rules.isReadOnly();
+}
+
+void AddressFieldRules::setReadOnly(bool readOnly)
+{
+    if (readOnly == m_rules.isReadOnly())
+        return;
+    m_rules.setReadOnly(readOnly);
+    for (QQuickItem* field : m_fields) {
+        if (field)
+            field->setProperty("readOnly", readOnly);
+    }
+    Q_EMIT readOnlyChanged();
+}
+
+void AddressFieldRules::clear()
+{
+    writeWhenAttached([this] {
+        const QScopedValueRollback<bool> writing(m_writing, true);
+        m_rules.clear();
+    });
+}
+
+bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int modifiers)
+{
+    const auto keyboardModifiers = Qt::KeyboardModifiers(modifiers);
+    const bool fromKeypad = keyboardModifiers.testFlag(Qt::KeypadModifier);
+    QString typed = text;
+    if (typed.size() == 1)
+        typed = AddressEditRules::typedCharacter(typed.front(), fromKeypad);
+    const QKeyCombination combination(keyboardModifiers & ~Qt::KeypadModifier, Qt::Key(key));
+    const QKeySequence sequence(combination);
+    if (sequence.matches(QKeySequence(QKeySequence::Paste)) == QKeySequence::ExactMatch) {
+        m_rules.receiveText(field, QGuiApplication::clipboard()->text(),
+                            AddressEditRules::TextSource::Paste);
+        return true;
+    }
+    if (sequence.matches(QKeySequence(QKeySequence::Copy)) == QKeySequence::ExactMatch &&
+        selectionStart(field) < 0) {
+        QGuiApplication::clipboard()->setText(this->text());
+        return true;
+    }
+    m_rules.keyDown(field, ruleKey(key), typed);
+    if (focusedField() != field)
+        return true;
+    if (key == Qt::Key_Backspace)
+        typed = QStringLiteral("\b");
+    if (typed.size() != 1 || !typed.front().isPrint()) {
+        if (key != Qt::Key_Backspace)
+            return false;
+    }
+    if (keyboardModifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    return m_rules.filterCharacter(field, typed.front()).isNull();
+}
+
+void AddressFieldRules::edited(int field)
+{
+    reportChange(field, true);
+}
+
+void AddressFieldRules::focusChanged(int field, bool hasFocus)
+{
+    if (hasFocus) {
+        if (m_inside)
+            return;
+        // Every way in leads to the first field, as in the widget; once Qt Quick has finished
+        // the focus change under way (a press would take the focus back).
+        if (field != 0) {
+            QTimer::singleShot(0, this, [this] {
+                if (!m_inside && focusedField() > 0)
+                    focusField(0);
+            });
+            return;
+        }
+        m_inside = true;
+        Q_EMIT entered();
+        return;
+    }
+    m_rules.fieldLeft(field);
+    // Where the focus went is known once Qt Quick has moved it.
+    QTimer::singleShot(0, this, &AddressFieldRules::checkLeft);
+}
+
+void AddressFieldRules::checkLeft()
+{
+    if (!m_inside || focusedField() >= 0)
+        return;
+    m_inside = false;
+    Q_EMIT exited();
+    Q_EMIT editingFinished();
+}
+
+void AddressFieldRules::reportChange(int field, bool byUser)
+{
+    const QString now = text();
+    if (now != m_reportedText) {
+        m_reportedText = now;
+        Q_EMIT textChanged();
+        if (byUser && !m_writing)
+            Q_EMIT textEdited();
+    }
+    if (const quint32 number = value(); number != m_reportedValue) {
+        m_reportedValue = number;
+        Q_EMIT valueChanged();
+    }
+    if (const bool acceptable = acceptableInput(); acceptable != m_reportedAcceptable) {
+        m_reportedAcceptable = acceptable;
+        Q_EMIT acceptableInputChanged();
+    }
+    if (const bool isBlank = blank(); isBlank != m_reportedBlank) {
+        m_reportedBlank = isBlank;
+        Q_EMIT blankChanged();
+    }
+    m_rules.fieldChanged(field);
+}
+
+QString AddressFieldRules::fieldText(int field) const
+{
+    QQuickItem* item = m_fields[size_t(field)];
+    return item ? item->property("text").toString() : QString();
+}
+
+void AddressFieldRules::writeFieldText(int field, const QString& text)
+{
+    QQuickItem* item = m_fields[size_t(field)];
+    if (!item || fieldText(field) == text)
+        return;
+    item->setProperty("text", text);
+    item->setProperty("cursorPosition", 0);
+    reportChange(field, !m_writing);
+}
+
+int AddressFieldRules::cursorPosition(int field) const
+{
+    QQuickItem* item = m_fields[size_t(field)];
+    return item ? item->property("cursorPosition").toInt() : 0;
+}
+
+int AddressFieldRules::selectionStart(int field) const
+{
+    QQuickItem* item = m_fields[size_t(field)];
+    if (!item)
+        return -1;
+    const int start = item->property("selectionStart").toInt();
+    return start == item->property("selectionEnd").toInt() ? -1 : start;
+}
+
+int AddressFieldRules::selectionLength(int field) const
+{
+    QQuickItem* item = m_fields[size_t(field)];
+    if (!item)
+        return 0;
+    return item->property("selectionEnd").toInt() - item->property("selectionStart").toInt();
+}
+
+void AddressFieldRules::setCursorPosition(int field, int position)
+{
+    if (QQuickItem* item = m_fields[size_t(field)])
+        item->setProperty("cursorPosition", position);
+}
+
+void AddressFieldRules::setSelection(int field, int start, int length)
+{
+    if (QQuickItem* item = m_fields[size_t(field)])
+        QMetaObject::invokeMethod(item, "select", Q_ARG(int, start), Q_ARG(int, start + length));
+}
+
+void AddressFieldRules::insertText(int field, const QString& text)
+{
+    QQuickItem* item = m_fields[size_t(field)];
+    if (!item)
+        return;
+    int at = cursorPosition(field);
+    if (const int start = selectionStart(field); start >= 0) {
+        QMetaObject::invokeMethod(item, "remove", Q_ARG(int, start),
+                                  Q_ARG(int, start + selectionLength(field)));
+        at = start;
+    }
+    QMetaObject::invokeMethod(item, "insert", Q_ARG(int, at), Q_ARG(QString, text));
+    reportChange(field, true);
+}
+
+int AddressFieldRules::focusedField() const
+{
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i) {
+        if (m_fields[size_t(i)] && m_fields[size_t(i)]->hasActiveFocus())
+            return i;
+    }
+    return -1;
+}
+
+void AddressFieldRules::focusField(int field)
+{
+    if (QQuickItem* item = m_fields[size_t(field)])
+        item->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void AddressFieldRules::postBackspace(int field)
+{
+    QTimer::singleShot(0, this, [this, field] {
+        QQuickItem* item = m_fields[size_t(field)];
+        const int at = cursorPosition(field);
+        if (!item || focusedField() != field || at <= 0)
+            return;
+        QMetaObject::invokeMethod(item, "remove", Q_ARG(int, at - 1), Q_ARG(int, at));
+        reportChange(field, true);
+    });
+}
+
+void AddressFieldRules::inputRejected() {}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#ifndef IPEDIT_ADDRESSFIELDRULES_H
+#define IPEDIT_ADDRESSFIELDRULES_H
+
+#include <IPEdit/AddressEditRules.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <functional>
+
+// The editing rules of the address editor for AddressField.qml: its four TextInput fields
+// report their keys, edits and focus changes here, and the rules act on them.
+class AddressFieldRules : public QObject, public IPEdit::FieldAccess
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(quint32 value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(bool acceptableInput READ acceptableInput NOTIFY acceptableInputChanged)
+    Q_PROPERTY(bool blank READ blank NOTIFY blankChanged)
+    Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
+
+public:
+    explicit AddressFieldRules(QObject* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    quint32 value() const;
+    void setValue(quint32 value);
+    bool acceptableInput() const;
+    bool blank() const;
+    bool readOnly() const;
+    void setReadOnly(bool readOnly);
+
+    // The field of that index, a TextInput.
+    Q_INVOKABLE void setField(int index, QQuickItem* field);
+    // A key pressed in a field: true when the rules took it (a move, a discarded character, a
+    // paste, a copy of the whole address), false when the field edits with it as usual.
+    Q_INVOKABLE bool keyPressed(int field, int key, const QString& text, int modifiers);
+    // The user changed the field's text (TextInput's textEdited).
+    Q_INVOKABLE void edited(int field);
+    // The field gained or lost the active focus.
+    Q_INVOKABLE void focusChanged(int field, bool hasFocus);
+    Q_INVOKABLE void clear();
+
+    QString fieldText(int field) const override;
+    void writeFieldText(int field, const QString& text) override;
+    int cursorPosition(int field) const override;
+    int selectionStart(int field) const override;
+    int selectionLength(int field) const override;
+    void setCursorPosition(int field, int position) override;
+    void setSelection(int field, int start, int length) override;
+    void insertText(int field, const QString& text) override;
+    int focusedField() const override;
+    void focusField(int field) override;
+    void postBackspace(int field) override;
+    void inputRejected() override;
+
+Q_SIGNALS:
+    void textChanged();
+    void valueChanged();
+    void acceptableInputChanged();
+    void blankChanged();
+    void readOnlyChanged();
+    void textEdited();
+    void entered();
+    void exited();
+    void editingFinished();
+
+private:
+    void reportChange(int field, bool byUser);
+    void checkLeft();
+    bool attached() const;
+    // A write of text or value made before the four fields exist (a QML property binding).
+    void writeWhenAttached(std::function<void()> write);
+
+    IPEdit::AddressEditRules m_rules;
+    std::array<QPointer<QQuickItem>, 4> m_fields;
+    std::function<void()> m_pendingWrite;
+    bool m_inside = false;
+    bool m_writing = false;
+    QString m_reportedText;
+    quint32 m_reportedValue = 0;
+    bool m_reportedAcceptable = true;
+    bool m_reportedBlank = false;
+};
+
+#endif

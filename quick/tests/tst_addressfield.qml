@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import IPEdit
+
+// AddressField driven with real key events, as a user types.
+Item {
+    id: top
+    width: 400
+    height: 200
+
+    TextField {
+        id: before
+        focus: true
+        x: 10; y: 10
+    }
+    AddressField {
+        id: editor
+        x: 10; y: 60
+    }
+    TextField {
+        id: after
+        x: 10; y: 120
+    }
+
+    // Written before its fields exist, as a QML binding is.
+    AddressField {
+        id: blankAtStart
+        value: 0
+        x: 200; y: 120
+    }
+
+    // The system clipboard, through a line edit's own copy and paste.
+    TextInput {
+        id: clipboardProbe
+        visible: false
+        function put(text) { clipboardProbe.text = text; selectAll(); copy() }
+        function take() { clipboardProbe.text = ""; paste(); return clipboardProbe.text }
+    }
+
+    SignalSpy { id: enteredSpy; target: editor; signalName: "entered" }
+    SignalSpy { id: exitedSpy; target: editor; signalName: "exited" }
+    SignalSpy { id: editedSpy; target: editor; signalName: "textEdited" }
+
+    TestCase {
+        name: "AddressField"
+        when: windowShown
+
+        function init() {
+            editor.value = 0
+            before.forceActiveFocus()
+            wait(0) // the editor learns it was left once Qt Quick has moved the focus
+            enteredSpy.clear()
+            exitedSpy.clear()
+            editedSpy.clear()
+        }
+
+        // One key a character, as typed: a key sequence holds four keys at most.
+        function type(keys) {
+            for (var i = 0; i < keys.length; ++i)
+                keyClick(keys[i])
+        }
+
+        function enter() {
+            keyClick(Qt.Key_Tab)
+            compare(enteredSpy.count, 1)
+        }
+
+        function test_typing_data() {
+            return [
+                { tag: "an address with dots", keys: "192.168.0.1", text: "192.168.0.1" },
+                { tag: "a netmask, each dot confirming an advance", keys: "255.255.255.0",
+                  text: "255.255.255.0" },
+                { tag: "twelve digits advance by themselves", keys: "192168001001",
+                  text: "192.168.1.001" },
+                { tag: "letters are discarded", keys: "1a2b", text: "12..." },
+            ]
+        }
+
+        function test_typing(data) {
+            enter()
+            type(data.keys)
+            compare(editor.text, data.text)
+        }
+
+        function test_backspaceCrossesIntoThePreviousField() {
+            enter()
+            type("1921")
+            compare(editor.text, "192.1..")
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_Backspace)
+            wait(0)
+            compare(editor.text, "19...")
+        }
+
+        function test_homeAndEndCrossTheFields() {
+            editor.text = "1.2.3.4"
+            enter()
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_5)
+            compare(editor.text, "1.2.3.45")
+            keyClick(Qt.Key_Home)
+            keyClick(Qt.Key_7)
+            compare(editor.text, "71.2.3.45")
+        }
+
+        function test_tabOutReducesBeforeExited() {
+            enter()
+            type("1.2.3.300")
+            var textAtExit = ""
+            editor.exited.connect(function() { textAtExit = editor.text })
+            keyClick(Qt.Key_Tab)
+            wait(0)
+            compare(editor.text, "1.2.3.44")
+            compare(exitedSpy.count, 1)
+            compare(textAtExit, "1.2.3.44")
+            verify(after.activeFocus)
+        }
+
+        function test_arrowsCrossTheFields() {
+            editor.text = "1.2.3.4"
+            enter()
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Left) // before the 4
+            keyClick(Qt.Key_Left) // into field 2, its caret where it was, as in the widget
+            keyClick(Qt.Key_9)
+            compare(editor.text, "1.2.93.4")
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Right) // out of field 2's end into field 3
+            keyClick(Qt.Key_8)
+            compare(editor.text, "1.2.93.84")
+        }
+
+        function test_clickOnField2FromOutsideEntersAtField0() {
+            editor.text = "1.2.3.4"
+            mouseClick(editor, editor.width * 0.6, editor.height / 2)
+            wait(0)
+            compare(enteredSpy.count, 1)
+            keyClick(Qt.Key_7)
+            compare(editor.text.split(".")[2], "3")
+            verify(editor.text.split(".")[0].indexOf("7") >= 0)
+        }
+
+        function test_dottedPasteWritesTheAddress() {
+            enter()
+            clipboardProbe.put("10.20.30.40")
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            compare(editor.text, "10.20.30.40")
+        }
+
+        function test_copyWithNothingSelectedCopiesTheAddress() {
+            editor.text = "172.16.0.9"
+            enter()
+            keyClick(Qt.Key_End)
+            clipboardProbe.put("")
+            keyClick(Qt.Key_C, Qt.ControlModifier)
+            compare(clipboardProbe.take(), "172.16.0.9")
+        }
+
+        function test_aBindingBeforeTheFieldsExistIsKept() {
+            verify(blankAtStart.blank)
+            compare(blankAtStart.text, "...")
+        }
+
+        function test_writers() {
+            editor.text = "10.0.0.300"
+            compare(editor.text, "10.0.0.44")
+            editor.value = 0xC0A80001
+            compare(editor.text, "192.168.0.1")
+            compare(editor.value, 0xC0A80001)
+            verify(editor.acceptableInput)
+            editor.clear()
+            verify(editor.blank)
+            verify(!editor.acceptableInput)
+            compare(editedSpy.count, 0)
+        }
+
+        function test_readOnlyRefusesTyping() {
+            editor.text = "10.0.0.1"
+            editor.readOnly = true
+            enter()
+            keyClick(Qt.Key_5)
+            compare(editor.text, "10.0.0.1")
+            editor.readOnly = false
+        }
+
+        function test_keypadCommaIsADot() {
+            enter()
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_Comma, Qt.KeypadModifier)
+            keyClick(Qt.Key_2)
+            compare(editor.text, "1.2..")
+        }
+    }
+}
