@@ -79,6 +79,24 @@ bool AddressEditRules::isAcceptable() const
     return true;
 }
 
+AddressEditRules::Key AddressEditRules::keyFromQt(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return Key::Backspace;
+    case Qt::Key_End:
+        return Key::End;
+    case Qt::Key_Home:
+        return Key::Home;
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    default:
+        return Key::Other;
+    }
+}
+
 QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad)
 {
     return fromKeypad && character == u',' ? QChar(u'.') : character;

@@ -86,6 +86,9 @@ public:
     // True when every field holds a number whose reduction lies within the field's range.
     bool isAcceptable() const;
 
+    // The rules' name for a Qt key code (Qt::Key); Other for the keys they leave to the field.
+    static Key keyFromQt(int qtKey);
+
     // The character a key types: the numeric keypad's decimal separator is a "." whatever the
     // keyboard layout puts there (a "," on most European ones).
     static QChar typedCharacter(QChar character, bool fromKeypad);

@@ -48,24 +48,6 @@ bool isEditingKey(const QKeyEvent* event)
                        [event](QKeySequence::StandardKey key) { return event->matches(key); });
 }
 
-AddressEditRules::Key ruleKey(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Backspace:
-        return AddressEditRules::Key::Backspace;
-    case Qt::Key_End:
-        return AddressEditRules::Key::End;
-    case Qt::Key_Home:
-        return AddressEditRules::Key::Home;
-    case Qt::Key_Left:
-        return AddressEditRules::Key::Left;
-    case Qt::Key_Right:
-        return AddressEditRules::Key::Right;
-    default:
-        return AddressEditRules::Key::Other;
-    }
-}
-
 // The Backspace handed over to the previous field; void once that field has lost the focus
 // again, so fast typing cannot pull the focus back.
 class BackspaceHandOver : public QKeyEvent
@@ -485,7 +467,7 @@ void qIPEditPrivate::ByteEditKeyDown(int field, QKeyEvent* event)
     QString text = event->text();
     if (text.size() == 1)
         text = AddressEditRules::typedCharacter(text.front(), keyFromKeypad);
-    rules.keyDown(field, ruleKey(event), text);
+    rules.keyDown(field, AddressEditRules::keyFromQt(event->key()), text);
     if (rules.isReadOnly() && isEditingKey(event))
         inputRejected();
 }

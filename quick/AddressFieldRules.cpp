@@ -12,28 +12,6 @@
 
 using namespace IPEdit;
 
-namespace {
-
-AddressEditRules::Key ruleKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Backspace:
-        return AddressEditRules::Key::Backspace;
-    case Qt::Key_End:
-        return AddressEditRules::Key::End;
-    case Qt::Key_Home:
-        return AddressEditRules::Key::Home;
-    case Qt::Key_Left:
-        return AddressEditRules::Key::Left;
-    case Qt::Key_Right:
-        return AddressEditRules::Key::Right;
-    default:
-        return AddressEditRules::Key::Other;
-    }
-}
-
-} // namespace
-
 AddressFieldRules::AddressFieldRules(QObject* parent) : QObject(parent), m_rules(*this) {}
 
 void AddressFieldRules::setField(int index, QQuickItem* field)
@@ -155,7 +133,7 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
         QGuiApplication::clipboard()->setText(this->text());
         return true;
     }
-    m_rules.keyDown(field, ruleKey(key), typed);
+    m_rules.keyDown(field, AddressEditRules::keyFromQt(key), typed);
     if (focusedField() != field)
         return true;
     if (key == Qt::Key_Backspace)

@@ -157,6 +157,7 @@ private slots:
     void writersStoreWhatTheyAreGiven();
     void rejectedInput_data();
     void rejectedInput();
+    void qtKeysTheRulesMoveWith();
     void keypadSeparatorIsADot();
     void readOnlyRefusesEveryEditButMoves();
     void fieldRangeClampsAFieldLeft_data();
@@ -400,6 +401,14 @@ void tst_AddressEditRules::rejectedInput()
     fields.texts = {"", "", "", ""};
     fields.type(keys);
     QCOMPARE(fields.rejected, rejected);
+}
+
+void tst_AddressEditRules::qtKeysTheRulesMoveWith()
+{
+    QCOMPARE(AddressEditRules::keyFromQt(Qt::Key_Left), AddressEditRules::Key::Left);
+    QCOMPARE(AddressEditRules::keyFromQt(Qt::Key_Backspace), AddressEditRules::Key::Backspace);
+    // Delete edits the field alone.
+    QCOMPARE(AddressEditRules::keyFromQt(Qt::Key_Delete), AddressEditRules::Key::Other);
 }
 
 void tst_AddressEditRules::keypadSeparatorIsADot()
