@@ -19,13 +19,15 @@ FocusScope {
     signal editingFinished()
     signal entered()
     signal exited()
+    signal clicked()
 
     function clear() { rules.clear() }
 
     implicitWidth: Math.max(frame.implicitWidth, fields.implicitWidth + frame.leftPadding + frame.rightPadding)
     implicitHeight: frame.implicitHeight
     Accessible.role: Accessible.EditableText
-    Accessible.name: qsTr("IP address")
+    // The widget's catalogue (ipedit_ko.qm) translates these too.
+    Accessible.name: qsTranslate("qIPEdit", "IP address")
 
     AddressFieldRules {
         id: rules
@@ -64,7 +66,9 @@ FocusScope {
                     selectByMouse: true
                     focus: index === 0
                     Accessible.role: Accessible.EditableText
-                    Accessible.name: qsTr("Octet %1 of 4").arg(index + 1)
+                    Accessible.name: qsTranslate("qIPEdit", "Octet %1 of 4").arg(index + 1)
+                    Accessible.description: qsTranslate("qIPEdit",
+                        "Octet %1 of the IP address, 0 to 255").arg(index + 1)
                     Keys.onPressed: (event) => {
                         event.accepted = rules.keyPressed(index, event.key, event.text,
                                                           event.modifiers)
@@ -72,6 +76,14 @@ FocusScope {
                     onTextEdited: rules.edited(index)
                     onActiveFocusChanged: rules.focusChanged(index, activeFocus)
                     Component.onCompleted: rules.setField(index, field)
+
+                    // Passive: the field still places its caret and selects with the pointer.
+                    TapHandler {
+                        onTapped: (eventPoint, button) => {
+                            if (tapCount === 1 && rules.takeFieldClick())
+                                root.clicked()
+                        }
+                    }
 
                     Text {
                         anchors.centerIn: parent

@@ -114,6 +114,11 @@ void AddressFieldRules::clear()
     });
 }
 
+bool AddressFieldRules::takeFieldClick()
+{
+    return m_rules.takeFieldClick();
+}
+
 bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int modifiers)
 {
     const auto keyboardModifiers = Qt::KeyboardModifiers(modifiers);

@@ -46,6 +46,8 @@ public:
     // The field gained or lost the active focus.
     Q_INVOKABLE void focusChanged(int field, bool hasFocus);
     Q_INVOKABLE void clear();
+    // A click on a field: false when the "." typed just before asks that it not be reported.
+    Q_INVOKABLE bool takeFieldClick();
 
     QString fieldText(int field) const override;
     void writeFieldText(int field, const QString& text) override;

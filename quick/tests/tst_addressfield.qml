@@ -42,6 +42,7 @@ Item {
     SignalSpy { id: enteredSpy; target: editor; signalName: "entered" }
     SignalSpy { id: exitedSpy; target: editor; signalName: "exited" }
     SignalSpy { id: editedSpy; target: editor; signalName: "textEdited" }
+    SignalSpy { id: clickedSpy; target: editor; signalName: "clicked" }
 
     TestCase {
         name: "AddressField"
@@ -54,6 +55,7 @@ Item {
             enteredSpy.clear()
             exitedSpy.clear()
             editedSpy.clear()
+            clickedSpy.clear()
         }
 
         // One key a character, as typed: a key sequence holds four keys at most.
@@ -140,6 +142,12 @@ Item {
             keyClick(Qt.Key_7)
             compare(editor.text.split(".")[2], "3")
             verify(editor.text.split(".")[0].indexOf("7") >= 0)
+        }
+
+        function test_aClickOnAFieldIsReported() {
+            mouseClick(editor, editor.width * 0.6, editor.height / 2)
+            wait(0)
+            compare(clickedSpy.count, 1)
         }
 
         function test_dottedPasteWritesTheAddress() {
