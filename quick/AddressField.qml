@@ -20,6 +20,7 @@ FocusScope {
     signal entered()
     signal exited()
     signal clicked()
+    signal doubleClicked()
 
     function clear() { rules.clear() }
 
@@ -35,6 +36,7 @@ FocusScope {
         onEditingFinished: root.editingFinished()
         onEntered: root.entered()
         onExited: root.exited()
+        onDoubleClicked: root.doubleClicked()
     }
 
     // The style's own text field draws the frame; it never takes the focus itself.

@@ -19,8 +19,10 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     if (index < 0 || index >= AddressEditRules::FieldCount)
         return;
     m_fields[size_t(index)] = field;
-    if (field)
+    if (field) {
         field->setProperty("text", QStringLiteral("0"));
+        field->installEventFilter(this);
+    }
     if (attached() && m_pendingWrite)
         std::exchange(m_pendingWrite, nullptr)();
     m_reportedText = text();
@@ -112,6 +114,13 @@ void AddressFieldRules::clear()
         const QScopedValueRollback<bool> writing(m_writing, true);
         m_rules.clear();
     });
+}
+
+bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick)
+        Q_EMIT doubleClicked();
+    return QObject::eventFilter(watched, event);
 }
 
 bool AddressFieldRules::takeFieldClick()

@@ -72,6 +72,12 @@ Q_SIGNALS:
     void entered();
     void exited();
     void editingFinished();
+    // A double click on a field: a TextInput takes the second press for its word selection,
+    // where a TapHandler never sees it.
+    void doubleClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void reportChange(int field, bool byUser);

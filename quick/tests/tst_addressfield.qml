@@ -43,6 +43,7 @@ Item {
     SignalSpy { id: exitedSpy; target: editor; signalName: "exited" }
     SignalSpy { id: editedSpy; target: editor; signalName: "textEdited" }
     SignalSpy { id: clickedSpy; target: editor; signalName: "clicked" }
+    SignalSpy { id: doubleClickedSpy; target: editor; signalName: "doubleClicked" }
 
     TestCase {
         name: "AddressField"
@@ -56,6 +57,7 @@ Item {
             exitedSpy.clear()
             editedSpy.clear()
             clickedSpy.clear()
+            doubleClickedSpy.clear()
         }
 
         // One key a character, as typed: a key sequence holds four keys at most.
@@ -144,10 +146,12 @@ Item {
             verify(editor.text.split(".")[0].indexOf("7") >= 0)
         }
 
-        function test_aClickOnAFieldIsReported() {
+        function test_clicksAndDoubleClicksAreReported() {
             mouseClick(editor, editor.width * 0.6, editor.height / 2)
             wait(0)
             compare(clickedSpy.count, 1)
+            mouseDoubleClickSequence(editor, editor.width * 0.6, editor.height / 2)
+            compare(doubleClickedSpy.count, 1)
         }
 
         function test_dottedPasteWritesTheAddress() {
