@@ -24,6 +24,9 @@ FocusScope {
 
     function clear() { rules.clear() }
 
+    // The focus given to the editor itself (focus: true, forceActiveFocus()) goes on to a field.
+    onActiveFocusChanged: if (activeFocus) rules.focusAField()
+
     implicitWidth: Math.max(frame.implicitWidth, fields.implicitWidth + frame.leftPadding + frame.rightPadding)
     implicitHeight: frame.implicitHeight
     Accessible.role: Accessible.EditableText
@@ -39,15 +42,22 @@ FocusScope {
         onDoubleClicked: root.doubleClicked()
     }
 
-    // The style's own text field draws the frame; it never takes the focus itself.
-    TextField {
+    // The style's own text field draws the frame, focus look included: the fields sit inside
+    // it, and made a focus scope it has the active focus while one of them has it. Qt makes an
+    // item a focus scope only out of a window, so the frame enters the editor after that.
+    property TextField _frame: TextField {
         id: frame
         anchors.fill: parent
         readOnly: true
         activeFocusOnTab: false
+        focus: true
         enabled: root.enabled
         Accessible.ignored: true
-    }
+        Component.onCompleted: {
+            rules.setFrame(frame)
+            parent = root
+        }
+
 
     Row {
         id: fields
@@ -103,6 +113,8 @@ FocusScope {
                 }
             }
         }
+    }
+
     }
 
     TextMetrics {

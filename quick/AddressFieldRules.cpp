@@ -31,6 +31,18 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     m_reportedBlank = blank();
 }
 
+void AddressFieldRules::setFrame(QQuickItem* frame)
+{
+    if (frame)
+        frame->setFlag(QQuickItem::ItemIsFocusScope, true);
+}
+
+void AddressFieldRules::focusAField()
+{
+    if (focusedField() < 0)
+        focusField(0);
+}
+
 QString AddressFieldRules::text() const
 {
     QStringList texts;

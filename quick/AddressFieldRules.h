@@ -38,6 +38,11 @@ public:
 
     // The field of that index, a TextInput.
     Q_INVOKABLE void setField(int index, QQuickItem* field);
+    // Makes the style's text field that holds the fields a focus scope, so that it has the
+    // active focus, and shows the style's focus look, while a field has it.
+    Q_INVOKABLE void setFrame(QQuickItem* frame);
+    // The editor has the active focus but no field has it: field 0 takes it.
+    Q_INVOKABLE void focusAField();
     // A key pressed in a field: true when the rules took it (a move, a discarded character, a
     // paste, a copy of the whole address), false when the field edits with it as usual.
     Q_INVOKABLE bool keyPressed(int field, int key, const QString& text, int modifiers);

@@ -175,6 +175,18 @@ Item {
             compare(blankAtStart.text, "...")
         }
 
+        // The style draws its focus look from the frame's active focus.
+        function test_theFrameHasTheFocusWhileAFieldHasIt() {
+            verify(!editor._frame.activeFocus)
+            enter()
+            verify(editor._frame.activeFocus)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Right)
+            verify(editor._frame.activeFocus)
+            after.forceActiveFocus()
+            verify(!editor._frame.activeFocus)
+        }
+
         function test_writers() {
             editor.text = "10.0.0.300"
             compare(editor.text, "10.0.0.44")
