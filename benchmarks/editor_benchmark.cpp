@@ -79,31 +79,38 @@ double keystrokes(QWidget* target)
     return timer.nsecsElapsed() / 1e9;
 }
 
-double typingIntoALineEdit()
+// Seconds for the keystrokes into a widget shown alone in a window; place() puts the focus and
+// the caret where the typing goes and returns the widget that takes it.
+template <typename Widget>
+double typingInto(Widget* (*make)(QWidget*), QWidget* (*place)(Widget*))
 {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    QLineEdit* edit = newLineEdit(&window);
-    layout->addWidget(edit);
+    Widget* widget = make(&window);
+    layout->addWidget(widget);
     showExposed(window);
-    edit->setFocus();
-    edit->setCursorPosition(10); // after "192.168.0.", before the last octet's digits
+    QWidget* target = place(widget);
     settle();
-    return keystrokes(edit);
+    return keystrokes(target);
+}
+
+double typingIntoALineEdit()
+{
+    return typingInto<QLineEdit>(newLineEdit, [](QLineEdit* edit) -> QWidget* {
+        edit->setFocus();
+        edit->setCursorPosition(10); // after "192.168.0.", before the last octet's digits
+        return edit;
+    });
 }
 
 double typingIntoAnEditor()
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    qIPEdit* editor = newEditor(&window);
-    layout->addWidget(editor);
-    showExposed(window);
-    editor->byteEdit(0)->setFocus();
-    editor->byteEdit(3)->setFocus();
-    editor->byteEdit(3)->setCursorPosition(1);
-    settle();
-    return keystrokes(editor->byteEdit(3));
+    return typingInto<qIPEdit>(newEditor, [](qIPEdit* editor) -> QWidget* {
+        editor->byteEdit(0)->setFocus();
+        editor->byteEdit(3)->setFocus();
+        editor->byteEdit(3)->setCursorPosition(1);
+        return editor->byteEdit(3);
+    });
 }
 
 // Seconds to build, show, paint and delete a window of the widgets.

@@ -162,13 +162,11 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
     m_rules.keyDown(field, AddressEditRules::keyFromQt(key), typed);
     if (focusedField() != field)
         return true;
-    if (key == Qt::Key_Backspace)
-        typed = QStringLiteral("\b");
-    if (typed.size() != 1 || !typed.front().isPrint()) {
-        if (key != Qt::Key_Backspace)
-            return false;
-    }
     if (keyboardModifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (key == Qt::Key_Backspace)
+        return m_rules.filterCharacter(field, u'\b').isNull();
+    if (typed.size() != 1 || !typed.front().isPrint())
         return false;
     return m_rules.filterCharacter(field, typed.front()).isNull();
 }
