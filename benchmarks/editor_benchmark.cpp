@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Measures the address editor side by side with a QLineEdit that has the input mask
 // 000.000.000.000, in one process, and prints the ratios (editor / line edit):
-//   keystrokes   a digit typed and taken back in a field, painting included
+//   keystrokes   a digit typed and taken back in a field, painting included, and beside it
+//                the least one can cost here: the keys unpainted, and a bare widget's repaint
 //   build+show   100 editors built in a window, shown and painted, then deleted
 //   heap         bytes of heap per shown editor
 //   editor_benchmark [--rounds N]   (N rounds of each, alternating; 7 by default)
@@ -81,8 +82,9 @@ double keystrokes(QWidget* target)
 
 // Seconds for the keystrokes into a widget shown alone in a window; place() puts the focus and
 // the caret where the typing goes and returns the widget that takes it.
+// With painted false, the window's updates are off and only the key handling is timed.
 template <typename Widget>
-double typingInto(Widget* (*make)(QWidget*), QWidget* (*place)(Widget*))
+double typingInto(Widget* (*make)(QWidget*), QWidget* (*place)(Widget*), bool painted = true)
 {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -91,6 +93,7 @@ double typingInto(Widget* (*make)(QWidget*), QWidget* (*place)(Widget*))
     showExposed(window);
     QWidget* target = place(widget);
     settle();
+    window.setUpdatesEnabled(painted);
     return keystrokes(target);
 }
 
@@ -103,14 +106,38 @@ double typingIntoALineEdit()
     });
 }
 
-double typingIntoAnEditor()
+QWidget* intoTheLastField(qIPEdit* editor)
 {
-    return typingInto<qIPEdit>(newEditor, [](qIPEdit* editor) -> QWidget* {
-        editor->byteEdit(0)->setFocus();
-        editor->byteEdit(3)->setFocus();
-        editor->byteEdit(3)->setCursorPosition(1);
-        return editor->byteEdit(3);
-    });
+    editor->byteEdit(0)->setFocus();
+    editor->byteEdit(3)->setFocus();
+    editor->byteEdit(3)->setCursorPosition(1);
+    return editor->byteEdit(3);
+}
+
+double typingIntoAnEditor(bool painted = true)
+{
+    return typingInto<qIPEdit>(newEditor, intoTheLastField, painted);
+}
+
+// Seconds for as many updates of a 2x2 widget that paints only its background: what the
+// platform charges for one paint and flush, whatever is painted.
+double repaintsOfABareWidget()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* bare = new QWidget(&window);
+    bare->setFixedSize(2, 2);
+    bare->setAutoFillBackground(true);
+    layout->addWidget(bare);
+    showExposed(window);
+    settle();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kKeystrokes; ++i) {
+        bare->update();
+        settle();
+    }
+    return timer.nsecsElapsed() / 1e9;
 }
 
 // Seconds to build, show, paint and delete a window of the widgets.
@@ -168,11 +195,13 @@ int main(int argc, char** argv)
     buildAndShow(newLineEdit);
     buildAndShow(newEditor);
 
-    std::vector<double> typing, building, heap;
+    std::vector<double> typing, unpainted, repaints, building, heap;
     double lineEditKeystroke = 0, lineEditHeap = 0;
     for (int round = 0; round < rounds; ++round) {
         const double lineEdit = typingIntoALineEdit();
         typing.push_back(typingIntoAnEditor() / lineEdit);
+        unpainted.push_back(typingIntoAnEditor(false) / lineEdit);
+        repaints.push_back(repaintsOfABareWidget() / lineEdit);
         lineEditKeystroke = lineEdit / kKeystrokes;
         const double lineEdits = buildAndShow(newLineEdit);
         building.push_back(buildAndShow(newEditor) / lineEdits);
@@ -182,6 +211,9 @@ int main(int argc, char** argv)
     char detail[96];
     std::snprintf(detail, sizeof detail, "line edit: %.0f us a keystroke", lineEditKeystroke * 1e6);
     report("keystrokes", typing, detail);
+    // The two rows below add up to the least a keystroke in a field can cost here.
+    report("  unpainted", unpainted, "the same keystrokes with the window's updates off");
+    report("  repaint", repaints, "a bare 2x2 widget updated as often");
     report("build+show", building, "100 widgets in a window");
     std::snprintf(detail, sizeof detail, "line edit: %.1f kB", lineEditHeap / 1024);
     report("heap", heap, detail);
