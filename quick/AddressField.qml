@@ -29,9 +29,14 @@ FocusScope {
 
     implicitWidth: Math.max(frame.implicitWidth, fields.implicitWidth + frame.leftPadding + frame.rightPadding)
     implicitHeight: frame.implicitHeight
+    // As the widget: an address read as one text, the fields being where it is edited. The
+    // widget's catalogue (ipedit_ko.qm) translates these too. The value a screen reader reads
+    // is the text property, the address.
     Accessible.role: Accessible.EditableText
-    // The widget's catalogue (ipedit_ko.qm) translates these too.
     Accessible.name: qsTranslate("qIPEdit", "IP address")
+    Accessible.description: qsTranslate("qIPEdit",
+        "IPv4 address in four octets; type digits, \".\" moves on")
+    Accessible.readOnly: true
 
     AddressFieldRules {
         id: rules
@@ -58,63 +63,67 @@ FocusScope {
             parent = root
         }
 
+        Row {
+            id: fields
+            anchors.centerIn: parent
+            Repeater {
+                model: 4
+                delegate: Row {
+                    required property int index
+                    TextInput {
+                        id: field
+                        width: metrics.advanceWidth + 8
+                        horizontalAlignment: TextInput.AlignHCenter
+                        color: frame.color
+                        selectionColor: frame.selectionColor
+                        selectedTextColor: frame.selectedTextColor
+                        font: frame.font
+                        activeFocusOnTab: true
+                        selectByMouse: true
+                        focus: index === 0
+                        objectName: "field" + index
+                        // Without the address, unlike the widget's fields: a description
+                        // bound to it would change, and be spoken, with every digit.
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTranslate("qIPEdit", "Octet %1 of 4").arg(index + 1)
+                        Accessible.description: qsTranslate("qIPEdit",
+                            "Octet %1 of the IP address, 0 to 255").arg(index + 1)
+                        Accessible.readOnly: root.readOnly
+                        Keys.onPressed: (event) => {
+                            event.accepted = rules.keyPressed(index, event.key, event.text,
+                                                              event.modifiers)
+                        }
+                        onTextEdited: rules.edited(index)
+                        onActiveFocusChanged: rules.focusChanged(index, activeFocus)
+                        Component.onCompleted: rules.setField(index, field)
 
-    Row {
-        id: fields
-        anchors.centerIn: parent
-        Repeater {
-            model: 4
-            delegate: Row {
-                required property int index
-                TextInput {
-                    id: field
-                    width: metrics.advanceWidth + 8
-                    horizontalAlignment: TextInput.AlignHCenter
-                    color: frame.color
-                    selectionColor: frame.selectionColor
-                    selectedTextColor: frame.selectedTextColor
-                    font: frame.font
-                    activeFocusOnTab: true
-                    selectByMouse: true
-                    focus: index === 0
-                    Accessible.role: Accessible.EditableText
-                    Accessible.name: qsTranslate("qIPEdit", "Octet %1 of 4").arg(index + 1)
-                    Accessible.description: qsTranslate("qIPEdit",
-                        "Octet %1 of the IP address, 0 to 255").arg(index + 1)
-                    Keys.onPressed: (event) => {
-                        event.accepted = rules.keyPressed(index, event.key, event.text,
-                                                          event.modifiers)
-                    }
-                    onTextEdited: rules.edited(index)
-                    onActiveFocusChanged: rules.focusChanged(index, activeFocus)
-                    Component.onCompleted: rules.setField(index, field)
+                        // Passive: the field still places its caret and selects with the pointer.
+                        TapHandler {
+                            onTapped: (eventPoint, button) => {
+                                if (tapCount === 1 && rules.takeFieldClick())
+                                    root.clicked()
+                            }
+                        }
 
-                    // Passive: the field still places its caret and selects with the pointer.
-                    TapHandler {
-                        onTapped: (eventPoint, button) => {
-                            if (tapCount === 1 && rules.takeFieldClick())
-                                root.clicked()
+                        Text {
+                            anchors.centerIn: parent
+                            text: root.placeholderText.trim().split(".")[index] ?? ""
+                            visible: field.text.length === 0
+                            color: frame.placeholderTextColor
+                            font: frame.font
+                            Accessible.ignored: true
                         }
                     }
-
                     Text {
-                        anchors.centerIn: parent
-                        text: root.placeholderText.trim().split(".")[index] ?? ""
-                        visible: field.text.length === 0 && index < 4
-                        color: frame.placeholderTextColor
+                        text: "."
+                        visible: index < 3
+                        color: frame.color
                         font: frame.font
+                        Accessible.ignored: true
                     }
-                }
-                Text {
-                    text: "."
-                    visible: index < 3
-                    color: frame.color
-                    font: frame.font
                 }
             }
         }
-    }
-
     }
 
     TextMetrics {

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -132,6 +133,13 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick)
         Q_EMIT doubleClicked();
+    // Entered by the keyboard, the first field selects its text as a line edit does; a
+    // TextInput never selects on focus.
+    if (event->type() == QEvent::FocusIn && !m_inside && !m_redirecting) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        m_entrySelects = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::ShortcutFocusReason;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -147,15 +155,15 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
     QString typed = text;
     if (typed.size() == 1)
         typed = AddressEditRules::typedCharacter(typed.front(), fromKeypad);
-    const QKeyCombination combination(keyboardModifiers & ~Qt::KeypadModifier, Qt::Key(key));
-    const QKeySequence sequence(combination);
-    if (sequence.matches(QKeySequence(QKeySequence::Paste)) == QKeySequence::ExactMatch) {
+    // A key event of its own, because only QKeyEvent::matches tries every binding of a
+    // standard key (Shift+Insert pastes as Ctrl+V does).
+    const QKeyEvent sequence(QEvent::KeyPress, key, keyboardModifiers, text);
+    if (sequence.matches(QKeySequence::Paste)) {
         m_rules.receiveText(field, QGuiApplication::clipboard()->text(),
                             AddressEditRules::TextSource::Paste);
         return true;
     }
-    if (sequence.matches(QKeySequence(QKeySequence::Copy)) == QKeySequence::ExactMatch &&
-        selectionStart(field) < 0) {
+    if (sequence.matches(QKeySequence::Copy) && selectionStart(field) < 0) {
         QGuiApplication::clipboard()->setText(this->text());
         return true;
     }
@@ -185,12 +193,16 @@ void AddressFieldRules::focusChanged(int field, bool hasFocus)
         // the focus change under way (a press would take the focus back).
         if (field != 0) {
             QTimer::singleShot(0, this, [this] {
-                if (!m_inside && focusedField() > 0)
+                if (!m_inside && focusedField() > 0) {
+                    const QScopedValueRollback<bool> redirecting(m_redirecting, true);
                     focusField(0);
+                }
             });
             return;
         }
         m_inside = true;
+        if (std::exchange(m_entrySelects, false))
+            setSelection(0, 0, int(fieldText(0).size()));
         Q_EMIT entered();
         return;
     }

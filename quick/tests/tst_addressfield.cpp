@@ -1,5 +1,100 @@
 // SPDX-License-Identifier: MIT
+#include <IPEdit/Translation.h>
+
+#include <QAccessible>
+#include <QLocale>
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QtQuickTest>
 
+// What a screen reader reads of an item, for the TestCase files.
+class AccessibleReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AccessibleReader(QQmlEngine* engine) : QObject(engine), m_engine(engine) {}
+
+    Q_INVOKABLE QString name(QQuickItem* item) const { return read(item, QAccessible::Name); }
+    Q_INVOKABLE QString value(QQuickItem* item) const { return read(item, QAccessible::Value); }
+    Q_INVOKABLE QString description(QQuickItem* item) const
+    {
+        return read(item, QAccessible::Description);
+    }
+    Q_INVOKABLE int role(QQuickItem* item) const
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        return accessible ? int(accessible->role()) : -1;
+    }
+    // The text a screen reader reads as the object's content (its text interface).
+    Q_INVOKABLE QString content(QQuickItem* item) const
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+        return text ? text->text(0, text->characterCount()) : QString();
+    }
+
+    // The names of the accessible children, in order.
+    Q_INVOKABLE QStringList childNames(QQuickItem* item) const
+    {
+        QStringList names;
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item)) {
+            for (int i = 0; i < accessible->childCount(); ++i)
+                names << accessible->child(i)->text(QAccessible::Name);
+        }
+        return names;
+    }
+    Q_INVOKABLE bool isReadOnly(QQuickItem* item) const
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        return accessible && accessible->state().readOnly;
+    }
+
+    // The library's catalogue for the locale, as an application installs it, then the QML
+    // texts are translated again.
+    Q_INVOKABLE bool useLanguage(const QString& locale)
+    {
+        const bool installed = IPEdit::installTranslator(QLocale(locale));
+        m_engine->retranslate();
+        return installed;
+    }
+
+private:
+    static QString read(QQuickItem* item, QAccessible::Text what)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        return accessible ? accessible->text(what) : QString();
+    }
+
+    QQmlEngine* m_engine;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application exists: the tests run on their own without a display, drawn in
+    // software, unless the caller chose otherwise.
+    Setup()
+    {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("accessibleReader"),
+                                                  new AccessibleReader(engine));
+    }
+};
+
 // Runs the TestCase files of this folder against the built QML module (-import).
-QUICK_TEST_MAIN(addressfield)
+QUICK_TEST_MAIN_WITH_SETUP(addressfield, Setup)
+
+#include "tst_addressfield.moc"

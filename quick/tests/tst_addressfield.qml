@@ -31,6 +31,12 @@ Item {
         x: 200; y: 120
     }
 
+    AddressField {
+        id: named
+        Accessible.name: "Gateway"
+        x: 200; y: 60
+    }
+
     // The system clipboard, through a line edit's own copy and paste.
     TextInput {
         id: clipboardProbe
@@ -207,6 +213,80 @@ Item {
             keyClick(Qt.Key_5)
             compare(editor.text, "10.0.0.1")
             editor.readOnly = false
+        }
+
+        function test_threeDigitsAdvanceAndSelectTheNextField() {
+            editor.text = "1.168.3.4"
+            enter()
+            type("192")
+            var field1 = findChild(editor, "field1")
+            verify(field1.activeFocus)
+            compare(field1.selectedText, "168")
+            type("10")
+            compare(editor.text, "192.10.3.4")
+        }
+
+        // A line edit selects its text when the keyboard brings the focus; a TextInput does not.
+        function test_keyboardEntrySelectsTheFirstField_data() {
+            return [
+                { tag: "Tab from the item before", from: before, key: Qt.Key_Tab, modifiers: 0 },
+                { tag: "Shift+Tab from the item after", from: after, key: Qt.Key_Backtab,
+                  modifiers: Qt.ShiftModifier },
+            ]
+        }
+
+        function test_keyboardEntrySelectsTheFirstField(data) {
+            editor.text = "10.1.2.3"
+            data.from.forceActiveFocus()
+            wait(0)
+            enteredSpy.clear()
+            keyClick(data.key, data.modifiers)
+            wait(0)
+            var field0 = findChild(editor, "field0")
+            verify(field0.activeFocus)
+            compare(field0.selectedText, "10")
+            compare(enteredSpy.count, 1)
+        }
+
+        function test_aClickEntrySelectsNothing() {
+            editor.text = "10.1.2.3"
+            mouseClick(editor, editor.width * 0.6, editor.height / 2)
+            wait(0)
+            compare(findChild(editor, "field0").selectedText, "")
+        }
+
+        function test_shiftInsertPastesTheAddress() {
+            enter()
+            clipboardProbe.put("10.20.30.40")
+            keyClick(Qt.Key_Insert, Qt.ShiftModifier)
+            compare(editor.text, "10.20.30.40")
+        }
+
+        function test_aScreenReaderReadsTheAddressAndItsOctets() {
+            editor.text = "10.1.2.3"
+            compare(accessibleReader.role(editor), Accessible.EditableText)
+            compare(accessibleReader.name(editor), "IP address")
+            compare(accessibleReader.value(editor), "10.1.2.3")
+            verify(accessibleReader.isReadOnly(editor))
+            // The frame and the dots are left out: the four fields are all there is to read.
+            compare(accessibleReader.childNames(editor),
+                    ["Octet 1 of 4", "Octet 2 of 4", "Octet 3 of 4", "Octet 4 of 4"])
+            var field2 = findChild(editor, "field2")
+            compare(accessibleReader.value(field2), "2")
+            compare(accessibleReader.description(field2), "Octet 3 of the IP address, 0 to 255")
+            verify(!accessibleReader.isReadOnly(field2))
+        }
+
+        function test_anAccessibleNameOfItsOwnWins() {
+            compare(accessibleReader.name(named), "Gateway")
+        }
+
+        function test_theWidgetCatalogueTranslates() {
+            verify(accessibleReader.useLanguage("ko_KR"))
+            compare(accessibleReader.name(editor), "IP 주소")
+            compare(accessibleReader.name(findChild(editor, "field0")), "옥텟 1/4")
+            accessibleReader.useLanguage("en")
+            compare(accessibleReader.name(editor), "IP address")
         }
 
         function test_keypadCommaIsADot() {
