@@ -106,6 +106,7 @@ FocusScope {
                         }
 
                         Text {
+                            objectName: "placeholder" + index
                             anchors.centerIn: parent
                             text: root.placeholderText.trim().split(".")[index] ?? ""
                             visible: field.text.length === 0

@@ -163,7 +163,7 @@ Item {
         function test_dottedPasteWritesTheAddress() {
             enter()
             clipboardProbe.put("10.20.30.40")
-            keyClick(Qt.Key_V, Qt.ControlModifier)
+            keySequence(StandardKey.Paste)
             compare(editor.text, "10.20.30.40")
         }
 
@@ -172,7 +172,7 @@ Item {
             enter()
             keyClick(Qt.Key_End)
             clipboardProbe.put("")
-            keyClick(Qt.Key_C, Qt.ControlModifier)
+            keySequence("Ctrl+C")
             compare(clipboardProbe.take(), "172.16.0.9")
         }
 
@@ -287,6 +287,18 @@ Item {
             compare(accessibleReader.name(findChild(editor, "field0")), "옥텟 1/4")
             accessibleReader.useLanguage("en")
             compare(accessibleReader.name(editor), "IP address")
+        }
+
+        function test_placeholderShowsOnePiecePerBlankField() {
+            editor.placeholderText = " 192.168.1 "
+            editor.text = "10..."
+            var shown = []
+            for (var i = 0; i < 4; ++i) {
+                var piece = findChild(editor, "placeholder" + i)
+                shown.push(piece.visible ? piece.text : "-")
+            }
+            compare(shown, ["-", "168", "1", ""])
+            editor.placeholderText = ""
         }
 
         function test_keypadCommaIsADot() {
