@@ -24,6 +24,8 @@ FocusScope {
 
     function clear() { rules.clear() }
 
+    Component.onCompleted: rules.setEditor(root)
+
     // The focus given to the editor itself (focus: true, forceActiveFocus()) goes on to a field.
     onActiveFocusChanged: if (activeFocus) rules.focusAField()
 

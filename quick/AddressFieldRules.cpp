@@ -3,9 +3,11 @@
 
 #include <IPEdit/AddressText.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -23,6 +25,7 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     if (field) {
         field->setProperty("text", QStringLiteral("0"));
         field->installEventFilter(this);
+        m_announcedTexts[size_t(index)] = fieldText(index);
     }
     if (attached() && m_pendingWrite)
         std::exchange(m_pendingWrite, nullptr)();
@@ -36,6 +39,23 @@ void AddressFieldRules::setFrame(QQuickItem* frame)
 {
     if (frame)
         frame->setFlag(QQuickItem::ItemIsFocusScope, true);
+}
+
+void AddressFieldRules::setEditor(QQuickItem* editor)
+{
+    if (!editor)
+        return;
+    // Qt Quick's Accessible object reports each valueChanged of its item as a change of the
+    // accessible value. The editor's value is the number, while what it shows a screen reader
+    // is the address text, and the bridge refuses such an event from a text with a warning.
+    const int valueChanged = editor->metaObject()->indexOfSignal("valueChanged()");
+    if (valueChanged < 0)
+        return;
+    const QMetaMethod signal = editor->metaObject()->method(valueChanged);
+    for (QObject* child : editor->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            QObject::disconnect(editor, signal, child, QMetaMethod());
+    }
 }
 
 void AddressFieldRules::focusAField()
@@ -220,8 +240,40 @@ void AddressFieldRules::checkLeft()
     Q_EMIT editingFinished();
 }
 
+void AddressFieldRules::announceChange(int field)
+{
+    QString& before = m_announcedTexts[size_t(field)];
+    const QString now = fieldText(field);
+    QQuickItem* item = m_fields[size_t(field)];
+    if (before == now || !item)
+        return;
+    // A TextInput tells screen readers of a new caret but not of new text, so they would not
+    // echo a typed digit as they do in a line edit: the change goes out as a line edit's does.
+    if (QAccessible::isActive()) {
+        qsizetype start = 0;
+        while (start < before.size() && start < now.size() && before[start] == now[start])
+            ++start;
+        qsizetype end = 0;
+        while (end < before.size() - start && end < now.size() - start &&
+               before[before.size() - 1 - end] == now[now.size() - 1 - end])
+            ++end;
+        if (const QString removed = before.mid(start, before.size() - start - end);
+            !removed.isEmpty()) {
+            QAccessibleTextRemoveEvent event(item, int(start), removed);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (const QString inserted = now.mid(start, now.size() - start - end);
+            !inserted.isEmpty()) {
+            QAccessibleTextInsertEvent event(item, int(start), inserted);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    before = now;
+}
+
 void AddressFieldRules::reportChange(int field, bool byUser)
 {
+    announceChange(field);
     const QString now = text();
     if (now != m_reportedText) {
         m_reportedText = now;

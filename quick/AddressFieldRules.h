@@ -41,6 +41,8 @@ public:
     // Makes the style's text field that holds the fields a focus scope, so that it has the
     // active focus, and shows the style's focus look, while a field has it.
     Q_INVOKABLE void setFrame(QQuickItem* frame);
+    // The AddressField these rules belong to.
+    Q_INVOKABLE void setEditor(QQuickItem* editor);
     // The editor has the active focus but no field has it: field 0 takes it.
     Q_INVOKABLE void focusAField();
     // A key pressed in a field: true when the rules took it (a move, a discarded character, a
@@ -86,6 +88,7 @@ protected:
 
 private:
     void reportChange(int field, bool byUser);
+    void announceChange(int field);
     void checkLeft();
     bool attached() const;
     // A write of text or value made before the four fields exist (a QML property binding).
@@ -93,6 +96,8 @@ private:
 
     IPEdit::AddressEditRules m_rules;
     std::array<QPointer<QQuickItem>, 4> m_fields;
+    // Each field's text as screen readers last heard of it.
+    std::array<QString, 4> m_announcedTexts;
     std::function<void()> m_pendingWrite;
     bool m_inside = false;
     bool m_redirecting = false;

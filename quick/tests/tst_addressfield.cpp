@@ -3,11 +3,43 @@
 
 #include <QAccessible>
 #include <QLocale>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtQuickTest>
+
+namespace {
+
+QStringList heard;
+
+// The events a screen reader would hear of, in words: "inserted NAME TEXT", "removed NAME
+// TEXT", "value changed NAME".
+void hear(QAccessibleEvent* event)
+{
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+        heard << QStringLiteral("inserted %1 %2")
+                     .arg(name, static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
+        break;
+    case QAccessible::TextRemoved:
+        heard << QStringLiteral("removed %1 %2")
+                     .arg(name, static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved());
+        break;
+    case QAccessible::ValueChanged:
+        heard << QStringLiteral("value changed %1").arg(name);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
 
 // What a screen reader reads of an item, for the TestCase files.
 class AccessibleReader : public QObject
@@ -15,6 +47,21 @@ class AccessibleReader : public QObject
     Q_OBJECT
 
 public:
+    // Switches accessibility on as a screen reader does; on the offscreen platform only the
+    // platform integration can. From then on the events are heard here.
+    Q_INVOKABLE bool listen()
+    {
+        QPlatformAccessibility* accessibility =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        if (!accessibility)
+            return false;
+        accessibility->setActive(true);
+        QAccessible::installUpdateHandler(hear);
+        heard.clear();
+        return QAccessible::isActive();
+    }
+    Q_INVOKABLE QStringList heardSinceLastAsked() { return std::exchange(heard, {}); }
+
     explicit AccessibleReader(QQmlEngine* engine) : QObject(engine), m_engine(engine) {}
 
     Q_INVOKABLE QString name(QQuickItem* item) const { return read(item, QAccessible::Name); }

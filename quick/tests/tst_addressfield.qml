@@ -277,6 +277,28 @@ Item {
             verify(!accessibleReader.isReadOnly(field2))
         }
 
+        // A TextInput announces no text change: the editor does, so a typed digit is echoed.
+        function test_screenReadersHearTheDigitsTypedAndErased() {
+            editor.text = "10.1.2.3"
+            enter()
+            keyClick(Qt.Key_End)
+            verify(accessibleReader.listen())
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_7)
+            keyClick(Qt.Key_X)
+            compare(accessibleReader.heardSinceLastAsked(),
+                    ["removed Octet 4 of 4 3", "inserted Octet 4 of 4 7"])
+        }
+
+        // The editor's accessible value is its text; its value property is the number.
+        function test_aNewValueIsNoAccessibleValueChange() {
+            verify(accessibleReader.listen())
+            editor.value = 0x0A000001
+            compare(editor.text, "10.0.0.1")
+            var heard = accessibleReader.heardSinceLastAsked()
+            verify(heard.indexOf("value changed IP address") < 0, heard)
+        }
+
         function test_anAccessibleNameOfItsOwnWins() {
             compare(accessibleReader.name(named), "Gateway")
         }
