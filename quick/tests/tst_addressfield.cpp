@@ -3,13 +3,13 @@
 
 #include <QAccessible>
 #include <QLocale>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuickTest>
 
 namespace {
