@@ -21,6 +21,9 @@ FocusScope {
     signal exited()
     signal clicked()
     signal doubleClicked()
+    // A key or a pasted text refused: a letter, a digit with no room, a "." in the last field,
+    // anything typed while read-only.
+    signal inputRejected()
 
     function clear() { rules.clear() }
 
@@ -47,6 +50,7 @@ FocusScope {
         onEntered: root.entered()
         onExited: root.exited()
         onDoubleClicked: root.doubleClicked()
+        onRejected: root.inputRejected()
     }
 
     // The style's own text field draws the frame, focus look included: the fields sit inside

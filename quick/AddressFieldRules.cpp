@@ -389,4 +389,7 @@ void AddressFieldRules::postBackspace(int field)
     });
 }
 
-void AddressFieldRules::inputRejected() {}
+void AddressFieldRules::inputRejected()
+{
+    Q_EMIT rejected();
+}

@@ -82,6 +82,9 @@ Q_SIGNALS:
     // A double click on a field: a TextInput takes the second press for its word selection,
     // where a TapHandler never sees it.
     void doubleClicked();
+    // A key or a text the rules refused (FieldAccess::inputRejected, which this overrides,
+    // has the name a signal would want).
+    void rejected();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

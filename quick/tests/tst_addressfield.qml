@@ -50,6 +50,7 @@ Item {
     SignalSpy { id: editedSpy; target: editor; signalName: "textEdited" }
     SignalSpy { id: clickedSpy; target: editor; signalName: "clicked" }
     SignalSpy { id: doubleClickedSpy; target: editor; signalName: "doubleClicked" }
+    SignalSpy { id: rejectedSpy; target: editor; signalName: "inputRejected" }
 
     TestCase {
         name: "AddressField"
@@ -64,6 +65,7 @@ Item {
             editedSpy.clear()
             clickedSpy.clear()
             doubleClickedSpy.clear()
+            rejectedSpy.clear()
         }
 
         // One key a character, as typed: a key sequence holds four keys at most.
@@ -321,6 +323,25 @@ Item {
             }
             compare(shown, ["-", "168", "1", ""])
             editor.placeholderText = ""
+        }
+
+        function test_refusedInputIsReported_data() {
+            return [
+                { tag: "a letter", text: "...", keys: "1a", rejected: 1 },
+                { tag: "a digit before a full field's text", text: "192...", keys: "5",
+                  rejected: 1 },
+                { tag: "a dot confirming an advance is no refusal", text: "...", keys: "123.4",
+                  rejected: 0 },
+                { tag: "a dot in the last field", text: "...", keys: "1.2.3.4.", rejected: 1 },
+            ]
+        }
+
+        function test_refusedInputIsReported(data) {
+            editor.text = data.text
+            enter()
+            keyClick(Qt.Key_Home) // the caret at the start, nothing selected
+            type(data.keys)
+            compare(rejectedSpy.count, data.rejected)
         }
 
         function test_keypadCommaIsADot() {
