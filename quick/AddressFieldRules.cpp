@@ -177,13 +177,13 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
         typed = AddressEditRules::typedCharacter(typed.front(), fromKeypad);
     // A key event of its own, because only QKeyEvent::matches tries every binding of a
     // standard key (Shift+Insert pastes as Ctrl+V does).
-    const QKeyEvent sequence(QEvent::KeyPress, key, keyboardModifiers, text);
-    if (sequence.matches(QKeySequence::Paste)) {
+    const QKeyEvent keyEvent(QEvent::KeyPress, key, keyboardModifiers, text);
+    if (keyEvent.matches(QKeySequence::Paste)) {
         m_rules.receiveText(field, QGuiApplication::clipboard()->text(),
                             AddressEditRules::TextSource::Paste);
         return true;
     }
-    if (sequence.matches(QKeySequence::Copy) && selectionStart(field) < 0) {
+    if (keyEvent.matches(QKeySequence::Copy) && selectionStart(field) < 0) {
         QGuiApplication::clipboard()->setText(this->text());
         return true;
     }
