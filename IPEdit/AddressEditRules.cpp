@@ -3,6 +3,8 @@
 
 #include "AddressText.h"
 
+#include <QStringList>
+
 namespace IPEdit {
 
 namespace {
@@ -254,6 +256,38 @@ void AddressEditRules::pasteAddress(const QString& text)
         return;
     m_fields.focusField(last);
     m_fields.setCursorPosition(last, int(m_fields.fieldText(last).size()));
+}
+
+QString AddressEditRules::text() const
+{
+    // Joined as Qt strings, as OctetsToText joins them: a trip through 8-bit text would drop a
+    // leading byte-order mark that a paste put into a field.
+    QStringList texts;
+    for (int i = 0; i < FieldCount; ++i)
+        texts << m_fields.fieldText(i);
+    return texts.join(u'.');
+}
+
+uint32_t AddressEditRules::value() const
+{
+    OctetTexts octets;
+    for (int i = 0; i < FieldCount; ++i)
+        octets[size_t(i)] = m_fields.fieldText(i).toStdString();
+    return OctetsToValue(octets);
+}
+
+bool AddressEditRules::isBlank() const
+{
+    for (int i = 0; i < FieldCount; ++i) {
+        if (!m_fields.fieldText(i).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+QString AddressEditRules::placeholderPiece(const QString& placeholder, int field)
+{
+    return placeholder.trimmed().split(u'.').value(field);
 }
 
 int AddressEditRules::writeText(const QString& text)

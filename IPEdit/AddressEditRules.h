@@ -118,6 +118,12 @@ public:
     // goes to the end of the last field written.
     void pasteAddress(const QString& text);
 
+    // The readers of the address: the fields' texts joined by dots, the 32-bit number they
+    // make, and whether all four are empty.
+    QString text() const;
+    uint32_t value() const;
+    bool isBlank() const;
+
     // The writers of the address; they store what they are given. writeText() returns the
     // number of fields it reached (1 to 4).
     int writeText(const QString& text);
@@ -127,6 +133,9 @@ public:
     // The octet a field is reduced to when it is left; none for a blank text or one that is
     // no number, which stay as they are.
     static std::optional<int32_t> exitReduction(const QString& text);
+    // The piece of a dotted hint such as "192.168.1.1" that the field shows while empty: the
+    // hint is trimmed and split at its dots; fields past the pieces show none.
+    static QString placeholderPiece(const QString& placeholder, int field);
     // What a paste of text inserts into a field of `length` characters with `selected` of them
     // selected: the first characters that fit under the limit (0: none), or nothing at all
     // when the paste would change nothing.

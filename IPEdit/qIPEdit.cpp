@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "qIPEdit.h"
 
-#include "AddressText.h"
 #include "FieldLayout.h"
 #include "qIPEditAccessible.h"
 #include "qIPEdit_p.h"
@@ -235,12 +234,7 @@ void qIPEditPrivate::postBackspace(int field)
 
 QString qIPEdit::text() const
 {
-    // Joined as Qt strings, as OctetsToText joins them: a trip through 8-bit text would drop a
-    // leading byte-order mark that a paste put into a field.
-    QStringList texts;
-    for (int i = 0; i < 4; ++i)
-        texts << d->fieldText(i);
-    return texts.join(u'.');
+    return d->rules.text();
 }
 
 void qIPEdit::setText(const QString& text)
@@ -259,10 +253,7 @@ void qIPEditPrivate::leaveMissedField(qIPByteEdit* field)
 
 quint32 qIPEdit::value() const
 {
-    OctetTexts octets;
-    for (int i = 0; i < 4; ++i)
-        octets[size_t(i)] = d->fieldText(i).toStdString();
-    return OctetsToValue(octets);
+    return d->rules.value();
 }
 
 void qIPEdit::setValue(quint32 value)
@@ -292,9 +283,9 @@ QString qIPEdit::placeholderText() const
 void qIPEdit::setPlaceholderText(const QString& placeholder)
 {
     d->placeholder = placeholder;
-    const QStringList pieces = placeholder.trimmed().split(u'.');
     for (int i = 0; i < 4; ++i)
-        d->FByteEdits[size_t(i)]->setPlaceholderText(i < pieces.size() ? pieces[i] : QString());
+        d->FByteEdits[size_t(i)]->setPlaceholderText(
+            AddressEditRules::placeholderPiece(placeholder, i));
 }
 
 void qIPEdit::setFieldRange(int field, int minimum, int maximum)
@@ -360,11 +351,7 @@ void qIPEdit::Loaded()
 
 bool qIPEdit::isBlank() const
 {
-    for (const qIPByteEdit* field : d->FByteEdits) {
-        if (!field->text().isEmpty())
-            return false;
-    }
-    return true;
+    return d->rules.isBlank();
 }
 
 bool qIPEdit::hasAcceptableInput() const

@@ -114,7 +114,7 @@ FocusScope {
                         Text {
                             objectName: "placeholder" + index
                             anchors.centerIn: parent
-                            text: root.placeholderText.trim().split(".")[index] ?? ""
+                            text: rules.placeholderPiece(root.placeholderText, index)
                             visible: field.text.length === 0
                             color: frame.placeholderTextColor
                             font: frame.font

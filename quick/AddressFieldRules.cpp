@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AddressFieldRules.h"
 
-#include <IPEdit/AddressText.h>
-
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -66,10 +64,7 @@ void AddressFieldRules::focusAField()
 
 QString AddressFieldRules::text() const
 {
-    QStringList texts;
-    for (int i = 0; i < AddressEditRules::FieldCount; ++i)
-        texts << fieldText(i);
-    return texts.join(u'.');
+    return m_rules.text();
 }
 
 bool AddressFieldRules::attached() const
@@ -96,10 +91,7 @@ void AddressFieldRules::setText(const QString& text)
 
 quint32 AddressFieldRules::value() const
 {
-    OctetTexts octets;
-    for (int i = 0; i < AddressEditRules::FieldCount; ++i)
-        octets[size_t(i)] = fieldText(i).toStdString();
-    return OctetsToValue(octets);
+    return m_rules.value();
 }
 
 void AddressFieldRules::setValue(quint32 value)
@@ -117,11 +109,12 @@ bool AddressFieldRules::acceptableInput() const
 
 bool AddressFieldRules::blank() const
 {
-    for (int i = 0; i < AddressEditRules::FieldCount; ++i) {
-        if (!fieldText(i).isEmpty())
-            return false;
-    }
-    return true;
+    return m_rules.isBlank();
+}
+
+QString AddressFieldRules::placeholderPiece(const QString& placeholder, int field) const
+{
+    return AddressEditRules::placeholderPiece(placeholder, field);
 }
 
 bool AddressFieldRules::readOnly() const

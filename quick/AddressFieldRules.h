@@ -53,6 +53,8 @@ public:
     // The field gained or lost the active focus.
     Q_INVOKABLE void focusChanged(int field, bool hasFocus);
     Q_INVOKABLE void clear();
+    // The piece of the dotted hint that the field shows while it is empty.
+    Q_INVOKABLE QString placeholderPiece(const QString& placeholder, int field) const;
     // A click on a field: false when the "." typed just before asks that it not be reported.
     Q_INVOKABLE bool takeFieldClick();
 

@@ -165,6 +165,10 @@ private slots:
     void fieldRangeBounds();
     void acceptableWithinTheRanges_data();
     void acceptableWithinTheRanges();
+    void readersOfTheAddress_data();
+    void readersOfTheAddress();
+    void placeholderPieces_data();
+    void placeholderPieces();
 };
 
 void tst_AddressEditRules::typing_data()
@@ -538,6 +542,58 @@ void tst_AddressEditRules::acceptableWithinTheRanges()
     for (int i = 0; i < 4; ++i)
         fields.writeFieldText(i, octets[i]);
     QCOMPARE(fields.rules.isAcceptable(), acceptable);
+}
+
+void tst_AddressEditRules::readersOfTheAddress_data()
+{
+    QTest::addColumn<QStringList>("octets");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<bool>("blank");
+
+    QTest::newRow("an address") << QStringList{"192", "168", "0", "1"} << "192.168.0.1"
+                                << 0xC0A80001u << false;
+    QTest::newRow("the value counts 300 as the 44 it becomes")
+        << QStringList{"10", "0", "0", "300"} << "10.0.0.300" << 0x0A00002Cu << false;
+    QTest::newRow("four empty fields are blank")
+        << QStringList{"", "", "", ""} << "..." << 0u << true;
+    QTest::newRow("one empty field is not blank")
+        << QStringList{"", "", "5", ""} << "..5." << 0x00000500u << false;
+}
+
+void tst_AddressEditRules::readersOfTheAddress()
+{
+    QFETCH(QStringList, octets);
+    QFETCH(QString, text);
+    QFETCH(uint, value);
+    QFETCH(bool, blank);
+
+    FakeFields fields;
+    for (int i = 0; i < 4; ++i)
+        fields.texts[size_t(i)] = octets[i];
+    QCOMPARE(fields.rules.text(), text);
+    QCOMPARE(fields.rules.value(), value);
+    QCOMPARE(fields.rules.isBlank(), blank);
+}
+
+void tst_AddressEditRules::placeholderPieces_data()
+{
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QStringList>("pieces");
+
+    QTest::newRow("a whole address") << "192.168.1.1" << QStringList{"192", "168", "1", "1"};
+    QTest::newRow("trimmed, fewer pieces than fields")
+        << " 192.168.1 " << QStringList{"192", "168", "1", ""};
+    QTest::newRow("none") << "" << QStringList{"", "", "", ""};
+}
+
+void tst_AddressEditRules::placeholderPieces()
+{
+    QFETCH(QString, placeholder);
+    QFETCH(QStringList, pieces);
+
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(AddressEditRules::placeholderPiece(placeholder, i), pieces[i]);
 }
 
 QTEST_APPLESS_MAIN(tst_AddressEditRules)

@@ -75,14 +75,6 @@ public:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
         return accessible ? int(accessible->role()) : -1;
     }
-    // The text a screen reader reads as the object's content (its text interface).
-    Q_INVOKABLE QString content(QQuickItem* item) const
-    {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-        QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
-        return text ? text->text(0, text->characterCount()) : QString();
-    }
-
     // The names of the accessible children, in order.
     Q_INVOKABLE QStringList childNames(QQuickItem* item) const
     {
