@@ -1,21 +1,25 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Runs Orca, Debian's screen reader, against the screen reader probe and checks what it
-would say, typing with real X11 keys. Orca runs headless: its settings name a speech server
-that does not exist (speech-dispatcher without an audio device hangs it after two
-utterances), and each utterance it would speak is read from its debug log, after it has
-stopped (the log is block-buffered). `orca --replace` ends every Orca of the user, so each
-runs in a private PID namespace. Needs an X display and an accessibility bus
+would say, typing with real X11 keys. Orca runs headless with a silent speech server of ours
+(speech-dispatcher without an audio device blocks it, for seconds or for good, depending on
+the machine), and each utterance it would speak is read from its debug log. Every step waits
+for what it needs (the window, Orca's start, the focus, each key reaching Orca, the expected
+utterances) with a deadline, so a slow machine costs time, not a failure. `orca --replace`
+ends every Orca of the user, so each runs in a private PID namespace; where none can be made
+the test is skipped (exit code 77). Needs an X display and an accessibility bus
 (with_accessibility_bus.sh).
   orca_speaks.py PROBE"""
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
+import Xlib.error
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
@@ -23,12 +27,17 @@ from x11_window import find_window
 
 PROBE = sys.argv[1]
 TITLE = "IPEdit screen reader probe"
+# Whether Orca speaks the window's title when the harness focuses it; a window that already
+# has the focus is heard from Orca's own start message on.
+TITLE_SPOKEN = True
+DEADLINE = 30
+SKIPPED = 77
 failures = []
 
 SETTINGS = {
     "general": {
-        "speechServerFactory": "speechdispatcherfactory",
-        "speechServerInfo": ["No such server", "no-such-server"],
+        "speechServerFactory": "ipedit_silent_speech",
+        "speechServerInfo": ["Silent", "silent"],
         "enableSpeech": True,
         "enableEchoByCharacter": True,
         "enableKeyEcho": False,
@@ -39,22 +48,42 @@ SETTINGS = {
     "profiles": {"default": {"profile": ["Default", "default"]}},
 }
 
-
-def tap(screen, name, shift=False):
-    shift_code = screen.keysym_to_keycode(XK.XK_Shift_L)
-    if shift:
-        xtest.fake_input(screen, X.KeyPress, shift_code)
-    code = screen.keysym_to_keycode(XK.string_to_keysym(name))
-    xtest.fake_input(screen, X.KeyPress, code)
-    xtest.fake_input(screen, X.KeyRelease, code)
-    if shift:
-        xtest.fake_input(screen, X.KeyRelease, shift_code)
-    screen.sync()
-    time.sleep(0.6)
+# Orca logs each utterance before it hands it to the speech server, so a server that speaks
+# nothing keeps the log whole and Orca away from speech-dispatcher.
+SILENT_SPEECH = """
+from orca import speechserver
 
 
-KEYSYMS = {".": "period"}
+class SpeechServer(speechserver.SpeechServer):
+    _server = None
 
+    @staticmethod
+    def getFactoryName():
+        return "Silent"
+
+    @staticmethod
+    def getSpeechServers():
+        return [SpeechServer.getSpeechServer()]
+
+    @staticmethod
+    def getSpeechServer(info=None):
+        if SpeechServer._server is None:
+            SpeechServer._server = SpeechServer()
+        return SpeechServer._server
+
+    @staticmethod
+    def shutdownActiveServers():
+        pass
+
+    def getInfo(self):
+        return ["Silent", "silent"]
+
+    def getVoiceFamilies(self):
+        return []
+"""
+
+# Orca opens its debug log block-buffered: open it line-buffered, so every utterance can be
+# read while Orca runs.
 LINE_BUFFERED_LOG = """
 import builtins
 import os
@@ -71,102 +100,235 @@ def _open_log_line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
 builtins.open = _open_log_line_buffered
 """
 
+ORCA_READY = "ORCA: ATSPI registry initialized"
+KEY_RELEASED = "type=ATSPI_KEY_RELEASED_EVENT"
+QUEUED = "EVENT MANAGER: Queueing"
+DEQUEUED = "EVENT MANAGER: Dequeued"
+KEYSYMS = {".": "period"}
 
-def spoken(arguments, keys):
-    """What Orca says, utterance by utterance, from the moment the probe's window is focused
-    until the keys have been handled."""
-    home = tempfile.mkdtemp(prefix="ipedit-orca-")
-    os.makedirs(os.path.join(home, ".local/share/orca"))
-    with open(os.path.join(home, ".local/share/orca/user-settings.conf"), "w") as settings:
-        json.dump(SETTINGS, settings)
-    log = os.path.join(home, "orca.log")
-    # Orca opens its debug log block-buffered: open it line-buffered, so every utterance is
-    # there when Orca is stopped.
-    hook = os.path.join(home, "python")
-    os.makedirs(hook)
-    with open(os.path.join(hook, "sitecustomize.py"), "w") as sitecustomize:
-        sitecustomize.write(LINE_BUFFERED_LOG)
-    environment = dict(os.environ, HOME=home)
-    orca_environment = dict(environment, PYTHONPATH=hook, IPEDIT_ORCA_LOG=log)
-    errors = open(os.path.join(home, "orca.err"), "w+")
+
+class Key:
+    """A key the harness types; speaks: whether Orca says something in answer to it, which the
+    harness awaits before the next key, as a person listening would."""
+
+    def __init__(self, name, shift=False, speaks=True):
+        self.name = KEYSYMS.get(name, name)
+        self.shift = shift
+        self.speaks = speaks
+
+
+def quiet(name):
+    return Key(name, speaks=False)
+
+
+def shifted(name):
+    return Key(name, shift=True)
+
+
+class OrcaFailed(Exception):
+    pass
+
+
+def skip_without_namespaces():
+    probe = subprocess.run(["unshare", "--pid", "--fork", "--mount-proc", "true"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if probe.returncode != 0:
+        reason = (probe.stderr.strip().splitlines() or ["no reason given"])[-1]
+        print(f"skipped: Orca needs a private PID namespace, and unshare cannot make one: {reason}")
+        sys.exit(SKIPPED)
+
+
+def wait_for(what, ready, deadline=DEADLINE):
+    """Polls ready() until it gives a true value, which it returns; OrcaFailed at the deadline."""
+    end = time.monotonic() + deadline
+    while True:
+        value = ready()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise OrcaFailed(f"gave up after {deadline} s waiting for {what}")
+        time.sleep(0.05)
+
+
+class Orca:
+    """Orca in its own PID namespace with a fresh home, and its log read as it grows."""
+
+    def __init__(self, environment):
+        self.home = tempfile.mkdtemp(prefix="ipedit-orca-")
+        os.makedirs(os.path.join(self.home, ".local/share/orca"))
+        with open(os.path.join(self.home, ".local/share/orca/user-settings.conf"), "w") as conf:
+            json.dump(SETTINGS, conf)
+        self.log = os.path.join(self.home, "orca.log")
+        hook = os.path.join(self.home, "python")
+        os.makedirs(hook)
+        with open(os.path.join(hook, "sitecustomize.py"), "w") as sitecustomize:
+            sitecustomize.write(LINE_BUFFERED_LOG)
+        with open(os.path.join(hook, "ipedit_silent_speech.py"), "w") as factory:
+            factory.write(SILENT_SPEECH)
+        self.errors = open(os.path.join(self.home, "orca.err"), "w+")
+        self.process = subprocess.Popen(
+            ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc", "orca", "--replace",
+             "--debug", "--debug-file", self.log],
+            env=dict(environment, HOME=self.home, PYTHONPATH=hook, IPEDIT_ORCA_LOG=self.log),
+            stdout=subprocess.DEVNULL, stderr=self.errors)
+
+    def text(self):
+        if self.process.poll() is not None:
+            raise OrcaFailed(f"Orca ended with exit code {self.process.returncode}")
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
+
+    def utterances(self):
+        return re.findall(r"SPEECH OUTPUT: '(.*?)'", self.text())
+
+    def keys_released(self):
+        return self.text().count(KEY_RELEASED)
+
+    def idle(self):
+        """Orca has handled every event it has taken in."""
+        text = self.text()
+        return text.count(QUEUED) == text.count(DEQUEUED)
+
+    def stderr_tail(self):
+        self.errors.seek(0)
+        return self.errors.read()[-3000:]
+
+    def stop(self):
+        # Killing the namespace's parent ends every process inside it.
+        self.process.kill()
+        self.process.wait()
+        self.errors.close()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def window_titled(screen, title):
+    try:
+        return find_window(screen.screen().root, title)
+    except Xlib.error.XError:
+        return None  # a window went away while the tree was read
+
+
+def tap(screen, name, shift=False):
+    shift_code = screen.keysym_to_keycode(XK.XK_Shift_L)
+    if shift:
+        xtest.fake_input(screen, X.KeyPress, shift_code)
+    code = screen.keysym_to_keycode(XK.string_to_keysym(name))
+    xtest.fake_input(screen, X.KeyPress, code)
+    xtest.fake_input(screen, X.KeyRelease, code)
+    if shift:
+        xtest.fake_input(screen, X.KeyRelease, shift_code)
+    screen.sync()
+
+
+def heard_since_title(lines):
+    """From the window's title on: what the user hears of the form; None before that."""
+    start = max((i for i, line in enumerate(lines)
+                 if line.startswith(TITLE if TITLE_SPOKEN else "Screen reader on")), default=None)
+    return None if start is None or start + 1 == len(lines) else lines[start + 1:]
+
+
+def spoken(arguments, keys, until):
+    """What Orca says from the moment the probe's window is focused, once until(heard) holds
+    after the keys (or at the deadline, for the check to report)."""
+    environment = dict(os.environ)
     program = subprocess.Popen([PROBE, *arguments], env=environment)
     orca = None
     try:
-        time.sleep(1.5)
-        orca = subprocess.Popen(
-            ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc", "orca", "--replace", "--debug",
-             "--debug-file", log], env=orca_environment, stdout=subprocess.DEVNULL,
-            stderr=errors)
-        time.sleep(6)
         screen = display.Display()
-        window = find_window(screen.screen().root, TITLE)
-        if window is None:
-            sys.exit("the probe's window is missing")
+        window = wait_for("the probe's window", lambda: window_titled(screen, TITLE))
+        orca = Orca(environment)
+        wait_for("Orca to start", lambda: ORCA_READY in orca.text())
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
         screen.sync()
-        time.sleep(1.5)
+        wait_for("Orca to speak of the focused window",
+                 lambda: heard_since_title(orca.utterances()) is not None)
         for key in keys:
-            if isinstance(key, tuple):
-                tap(screen, key[0], shift=True)
-            else:
-                tap(screen, KEYSYMS.get(key, key))
-        time.sleep(4)
+            key = key if isinstance(key, Key) else Key(key)
+            released = orca.keys_released()
+            said = len(orca.utterances())
+            tap(screen, key.name, shift=key.shift)
+            wait_for(f"the key {key.name} to reach Orca", lambda: orca.keys_released() > released)
+            if key.speaks:
+                wait_for(f"Orca to answer the key {key.name}",
+                         lambda: len(orca.utterances()) > said)
+            wait_for(f"Orca to handle what the key {key.name} caused", orca.idle)
+        try:
+            wait_for("what the row expects", lambda: until(heard_since_title(orca.utterances())))
+        except OrcaFailed:
+            pass
+        return heard_since_title(orca.utterances())
+    except OrcaFailed as failure:
+        tail = orca.stderr_tail() if orca else ""
+        sys.exit(f"Orca: {failure}\n{tail}")
     finally:
         if orca:
-            # Killing the namespace's parent ends every process inside it.
-            orca.kill()
-            orca.wait()
+            orca.stop()
         program.kill()
         program.wait()
-    if not os.path.exists(log):
-        errors.seek(0)
-        sys.exit("Orca did not start:\n" + errors.read()[-3000:])
-    with open(log, encoding="utf-8", errors="replace") as text:
-        lines = re.findall(r"SPEECH OUTPUT: '(.*?)'", text.read())
-    # From the window's title on: what the user hears of the form.
-    start = max((i for i, line in enumerate(lines) if line.startswith(TITLE)), default=0)
-    return lines[start + 1:]
 
 
-def check(what, ok, heard):
-    print(("ok: " if ok else "FAILED: ") + what + "; Orca says: " + " | ".join(heard))
-    if not ok:
-        failures.append(what)
+def check(arguments, keys, rows):
+    """Starts the probe with arguments, types the keys and awaits every row's ok(heard);
+    rows: (what, ok) pairs, all judged on what Orca said in that one run."""
+    def all_hold(lines):
+        return lines is not None and all(ok(lines) for _, ok in rows)
+
+    heard = spoken(arguments, keys, all_hold) or []
+    for what, ok in rows:
+        passed = ok(heard)
+        print(("ok: " if passed else "FAILED: ") + what + "; Orca says: " + " | ".join(heard))
+        if not passed:
+            failures.append(what)
 
 
 def after(heard, utterance):
     return heard[heard.index(utterance) + 1:] if utterance in heard else []
 
 
-def main():
-    heard = spoken([], ["Tab"])
-    check("entering by Tab speaks the editor's name and address",
-          heard[:3] == ["Host: text.", "192.168.0.", "Gateway: read only text."]
-          and "192.168.0.1" in heard and "Octet 1 of 4 text." in heard, heard)
+def entered_by_tab(heard):
+    return (heard[:3] == ["Host: text.", "192.168.0.", "Gateway: read only text."]
+            and "192.168.0.1" in heard and "Octet 1 of 4 text." in heard)
 
-    heard = spoken([], ["Tab", "Tab", "Tab", "Tab", "Tab", ("Tab",)])
+
+def back_from_ok(heard):
     back = after(heard, "OK push button.")
-    check("Shift+Tab back from OK speaks the field that has the focus",
-          back[:1] == ["Gateway: read only text."] and "Octet 1 of 4 text." in back
-          and not any(line.startswith("Octet 4") for line in back), heard)
+    return (back[:1] == ["Gateway: read only text."] and "Octet 1 of 4 text." in back
+            and not any(line.startswith("Octet 4") for line in back))
 
-    heard = spoken(["--empty"], ["Tab", *"192.168.0.1", "x", "5"])
+
+def typed_digits(heard):
+    # The "5" typed after the refused "x" marks that the "x" has been handled.
     typed = [line.strip() for line in after(heard, "Octet 1 of 4 text.")
              if len(line.strip()) == 1]
-    check("typing 192.168.0.1 echoes its digits and nothing refused",
-          typed == list("19216801") + ["5"] and "x" not in typed, heard)
+    return typed == list("19216801") + ["5"]
 
-    heard = spoken([], ["Tab", "KP_Enter"])
+
+def where_am_i(heard):
     described = "Octet 1 of the IP address 192.168.0.1, 0 to 255."
-    check("where am I (KP_Enter) in a field speaks the address",
-          heard[-3:] == ["Octet 1 of 4 text.", "192.", described], heard)
+    return heard[-3:] == ["Octet 1 of 4 text.", "192.", described]
 
-    heard = spoken(["--table"], ["F2"])
+
+def table_editor_opened(heard):
     opened = after(heard, "table with 1 row 1 column.")
-    check("F2 in the table editor speaks the selected octet and no digit nobody typed",
-          opened[:2] == ["192", "selected"] and "0" not in [line.strip() for line in opened],
-          heard)
+    return opened[:2] == ["192", "selected"] and "0" not in [line.strip() for line in opened]
 
+
+def main():
+    skip_without_namespaces()
+    check([], ["Tab"], [("entering by Tab speaks the editor's name and address", entered_by_tab)])
+    check([], ["Tab", "Tab", "Tab", "Tab", "Tab", shifted("Tab")],
+          [("Shift+Tab back from OK speaks the field that has the focus", back_from_ok)])
+    # A "." right after a field filled itself confirms the advance and says nothing.
+    check(["--empty"], ["Tab", *"192", quiet("."), *"168", quiet("."), *"0.1", quiet("x"), "5"],
+          [("typing 192.168.0.1 echoes its digits and nothing refused", typed_digits)])
+    check([], ["Tab", "KP_Enter"],
+          [("where am I (KP_Enter) in a field speaks the address", where_am_i)])
+    check(["--table"], ["F2"],
+          [("F2 in the table editor speaks the selected octet and no digit nobody typed",
+            table_editor_opened)])
     print(f"{5 - len(failures)} passed, {len(failures)} failed")
     sys.exit(1 if failures else 0)
 
