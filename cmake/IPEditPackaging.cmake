@@ -70,8 +70,10 @@ if(TARGET IPEditQuickPlugin)
     list(APPEND CPACK_COMPONENTS_ALL quick)
     set(CPACK_DEBIAN_QUICK_PACKAGE_NAME qml6-module-ipedit)
     set(CPACK_DEBIAN_QUICK_PACKAGE_SECTION libs)
+    # What import QtQuick and QtQuick.Controls load at run time (QML_IMPORT_TRACE=1): Debian's
+    # packages of those two modules leave WorkerScript and Templates out of their dependencies.
     set(CPACK_DEBIAN_QUICK_PACKAGE_DEPENDS
-        "qml6-module-qtquick (>= 6.4), qml6-module-qtquick-controls (>= 6.4)")
+        "qml6-module-qtquick (>= 6.4), qml6-module-qtquick-controls (>= 6.4), qml6-module-qtquick-templates (>= 6.4), qml6-module-qtqml-workerscript (>= 6.4)")
     set(CPACK_COMPONENT_QUICK_DESCRIPTION
         "IPv4 address editor for Qt Quick - QML module\n The QML module IPEdit with the AddressField type.")
 endif()
