@@ -3,7 +3,10 @@
 
 #include "AddressText.h"
 
+#include <QScopedValueRollback>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace IPEdit {
 
@@ -23,6 +26,12 @@ bool hasNext(int field)
 bool hasPrevious(int field)
 {
     return field >= 1 && field < AddressEditRules::FieldCount;
+}
+
+bool isDigits(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
 }
 
 } // namespace
@@ -104,17 +113,25 @@ QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad)
     return fromKeypad && character == u',' ? QChar(u'.') : character;
 }
 
+void AddressEditRules::entered(bool byKeyboard)
+{
+    if (byKeyboard)
+        selectWhole(0);
+}
+
 void AddressEditRules::keyDown(int field, Key key, const QString& text)
 {
     if (!isField(field))
         return;
     if (field != m_advancedInto || text != u".")
         m_advancedInto = -1;
+    // The neighbours are found by the field's tag, which a program may have changed.
+    const int tag = m_fields.fieldTag(field);
     switch (key) {
     case Key::Backspace:
         if (!m_readOnly && m_fields.selectionStart(field) < 0 &&
-            m_fields.cursorPosition(field) == 0 && hasPrevious(field)) {
-            const int previous = field - 1;
+            m_fields.cursorPosition(field) == 0 && hasPrevious(tag)) {
+            const int previous = tag - 1;
             m_fields.focusField(previous);
             m_fields.setCursorPosition(previous, int(m_fields.fieldText(previous).size()));
             if (!m_fields.fieldText(previous).isEmpty())
@@ -132,13 +149,12 @@ void AddressEditRules::keyDown(int field, Key key, const QString& text)
         m_fields.setCursorPosition(0, 0);
         break;
     case Key::Left:
-        if (selectionStartOrCursor(field) == 0 && hasPrevious(field))
-            m_fields.focusField(field - 1);
+        if (selectionStartOrCursor(field) == 0 && hasPrevious(tag))
+            m_fields.focusField(tag - 1);
         break;
     case Key::Right:
-        if (selectionStartOrCursor(field) == int(m_fields.fieldText(field).size()) &&
-            hasNext(field))
-            m_fields.focusField(field + 1);
+        if (selectionStartOrCursor(field) == int(m_fields.fieldText(field).size()) && hasNext(tag))
+            m_fields.focusField(tag + 1);
         break;
     case Key::Other:
         break;
@@ -150,7 +166,7 @@ QChar AddressEditRules::filterCharacter(int field, QChar character)
     const char16_t code = character.unicode();
     const bool digit = code >= u'0' && code <= u'9';
     if (code == u'\b' || digit) {
-        if (m_readOnly || (digit && !fitsOneMore(field))) {
+        if (m_readOnly || (digit && (!fitsOneMore(field) || signAfterCaret(field)))) {
             m_fields.inputRejected();
             return QChar();
         }
@@ -160,21 +176,29 @@ QChar AddressEditRules::filterCharacter(int field, QChar character)
         m_fields.inputRejected();
         return QChar();
     }
+    const int tag = m_fields.fieldTag(field);
     if (field == m_advancedInto) {
         // Typed right after an advance, the dot confirms it rather than jumping again.
         m_advancedInto = -1;
-        if (hasNext(field))
+        if (hasNext(tag))
             FSkipClick = true;
         return QChar();
     }
-    if (!hasNext(field)) {
+    if (!hasNext(tag)) {
         m_fields.inputRejected();
         return QChar();
     }
     FSkipClick = true;
-    m_fields.focusField(field + 1);
-    selectWhole(field + 1);
+    m_fields.focusField(tag + 1);
+    selectWhole(tag + 1);
     return QChar();
+}
+
+bool AddressEditRules::signAfterCaret(int field) const
+{
+    // A program may have written a negative number; a digit before its sign makes no number.
+    const int kept = selectionStartOrCursor(field) + qMax(0, m_fields.selectionLength(field));
+    return m_fields.fieldText(field).mid(kept).contains(u'-');
 }
 
 bool AddressEditRules::fitsOneMore(int field) const
@@ -186,11 +210,14 @@ bool AddressEditRules::fitsOneMore(int field) const
 
 void AddressEditRules::fieldChanged(int field)
 {
+    if (!m_rulesWriting)
+        m_beforePaste.reset();
     // Only the field being edited moves on; a drop may fill a field that has no focus.
-    if (!hasNext(field) || m_fields.fieldText(field).size() != 3 ||
+    const int tag = m_fields.fieldTag(field);
+    if (!hasNext(tag) || m_fields.fieldText(field).size() != 3 ||
         selectionStartOrCursor(field) != 3 || m_fields.focusedField() != field)
         return;
-    const int next = field + 1;
+    const int next = tag + 1;
     m_fields.focusField(next);
     selectWhole(next);
     if (m_fields.focusedField() == next)
@@ -205,6 +232,7 @@ void AddressEditRules::fieldLeft(int field)
         m_advancedInto = -1;
     if (m_readOnly)
         return;
+    const QScopedValueRollback<bool> writing(m_rulesWriting, true);
     if (const std::optional<int32_t> octet = exitReduction(m_fields.fieldText(field)))
         writeIfDifferent(field, QString::fromStdString(DecimalText(clampedToRange(field, *octet))));
 }
@@ -230,12 +258,18 @@ void AddressEditRules::receiveText(int field, const QString& text, TextSource so
         m_fields.inputRejected();
         return;
     }
-    if (text.contains(u'.')) {
-        pasteAddress(text);
+    const QString trimmed = text.trimmed();
+    if (trimmed.contains(u'.')) {
+        pasteAddress(trimmed);
+        return;
+    }
+    // Typing lets nothing but digits into a field, and neither does a paste.
+    if (!isDigits(trimmed) || (trimmed.isEmpty() && !text.isEmpty())) {
+        m_fields.inputRejected();
         return;
     }
     if (const std::optional<QString> piece =
-            pasteInsertion(text, int(m_fields.fieldText(field).size()),
+            pasteInsertion(trimmed, int(m_fields.fieldText(field).size()),
                            qMax(0, m_fields.selectionLength(field)), InputLimit))
         m_fields.insertText(field, *piece);
     // Nobody is editing a field that a drop reached without the focus: reduced at once.
@@ -251,11 +285,37 @@ void AddressEditRules::pasteAddress(const QString& text)
     }
     // An address dropped from outside does not pull the focus in.
     const bool focusWasInside = m_fields.focusedField() >= 0;
-    const int last = writeText(text) - 1;
+    std::array<QString, FieldCount> before;
+    for (int i = 0; i < FieldCount; ++i)
+        before[size_t(i)] = m_fields.fieldText(i);
+    const std::vector<std::string> octets = TextToOctets(text.toStdString());
+    const int last = int(octets.size()) - 1;
+    {
+        const QScopedValueRollback<bool> writing(m_rulesWriting, true);
+        // A pasted address replaces the whole address: fields past its pieces are emptied.
+        for (int i = 0; i < FieldCount; ++i) {
+            if (!m_fields.isFieldReadOnly(i))
+                writeIfDifferent(i,
+                                 i <= last ? QString::fromStdString(octets[size_t(i)]) : QString());
+        }
+    }
+    m_beforePaste = before;
     if (!focusWasInside)
         return;
     m_fields.focusField(last);
     m_fields.setCursorPosition(last, int(m_fields.fieldText(last).size()));
+}
+
+bool AddressEditRules::undoPaste()
+{
+    if (!m_beforePaste || m_readOnly)
+        return false;
+    const std::array<QString, FieldCount> before = *m_beforePaste;
+    m_beforePaste.reset();
+    const QScopedValueRollback<bool> writing(m_rulesWriting, true);
+    for (int i = 0; i < FieldCount; ++i)
+        writeIfDifferent(i, before[size_t(i)]);
+    return true;
 }
 
 QString AddressEditRules::text() const

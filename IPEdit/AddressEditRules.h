@@ -42,6 +42,13 @@ public:
     virtual void postBackspace(int field) = 0;
     // A character typed, or an edit tried, was discarded.
     virtual void inputRejected() = 0;
+    // The field's octet index, which decides its neighbours: the previous field is the one at
+    // tag - 1, the next at tag + 1. A program may change it; one outside 0 to 3 has no
+    // neighbours. The field's own index by default.
+    virtual int fieldTag(int field) const { return field; }
+    // A field a program made read-only on its own: a pasted address leaves it alone. None by
+    // default.
+    virtual bool isFieldReadOnly(int) const { return false; }
 };
 
 class AddressEditRules
@@ -93,6 +100,11 @@ public:
     // keyboard layout puts there (a "," on most European ones).
     static QChar typedCharacter(QChar character, bool fromKeypad);
 
+    // The focus came into the editor from outside: by the keyboard (Tab, Shift+Tab, a
+    // mnemonic), field 0's whole text is selected, so that typing replaces the address, as a
+    // line edit selects its text; a click or a program leaves the caret where it is.
+    void entered(bool byKeyboard);
+
     // A key pressed in a field, with the text it types: the moves across the fields.
     void keyDown(int field, Key key, const QString& text);
     // The character filter: the character the field's edit gets, or a null character for one
@@ -111,12 +123,19 @@ public:
     void interrupt();
     // A click on a field: false when the "." before it asks that it not be reported.
     bool takeFieldClick();
-    // A text that arrives in a field: one with a "." is an address for all fields, any other
-    // is inserted, cut to the input limit.
+    // A text that arrives in a field, trimmed of white space: one with a "." is an address
+    // for all fields, any other is inserted, cut to the input limit. A text with anything but
+    // digits (and dots) is refused whole.
     void receiveText(int field, const QString& text, TextSource source);
-    // Writes the text as an address from field 0, like Text; the focus, if it was in a field,
-    // goes to the end of the last field written.
+    // Writes the text as a whole address from field 0: the fields after its last piece are
+    // emptied, and fields made read-only keep their text. The focus, if it was in a field,
+    // goes to the end of the last field written. A text with anything but digits and dots
+    // changes nothing and is refused.
     void pasteAddress(const QString& text);
+    // Undo right after a pasted address: every field gets back the text it had before the
+    // paste. False when there is no such paste to undo (any other change since ends it), for
+    // the field's own undo to take the key.
+    bool undoPaste();
 
     // The readers of the address: the fields' texts joined by dots, the 32-bit number they
     // make, and whether all four are empty.
@@ -144,6 +163,7 @@ public:
 
 private:
     int selectionStartOrCursor(int field) const;
+    bool signAfterCaret(int field) const;
     void writeIfDifferent(int field, const QString& text);
     void selectWhole(int field);
 
@@ -151,6 +171,10 @@ private:
 
     FieldAccess& m_fields;
     bool m_readOnly = false;
+    // The texts before the last pasted address, while nothing else has changed since.
+    std::optional<std::array<QString, FieldCount>> m_beforePaste;
+    // Set while the rules write themselves, so that their writes keep m_beforePaste.
+    bool m_rulesWriting = false;
     std::array<int, FieldCount> m_minimum{0, 0, 0, 0};
     std::array<int, FieldCount> m_maximum{255, 255, 255, 255};
     // A "." typed since suppresses the click that follows on a field.

@@ -178,8 +178,15 @@ bool qIPByteEditPrivate::typedCharacterFits() const
 
 void qIPByteEdit::keyPressEvent(QKeyEvent* event)
 {
+    const bool hadFocus = hasFocus();
     if (OnKeyDown)
         OnKeyDown(this, event);
+    // The owner's move took the focus to another field: this one must not act on the key too
+    // (a Home here would move its caret, a Shift+Home leave a hidden selection).
+    if (hadFocus && !hasFocus()) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         paste();
         event->accept();

@@ -32,6 +32,13 @@ bool isTemporaryFocusChange(Qt::FocusReason reason)
            reason == Qt::MenuBarFocusReason;
 }
 
+// The reasons for which a line edit selects its text as it gets the focus.
+bool isKeyboardFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
 // The keys that edit a field without typing a character; a paste has a door of its own.
 bool isEditingKey(const QKeyEvent* event)
 {
@@ -224,6 +231,16 @@ void qIPEditPrivate::focusField(int field)
     if (!q->isVisible() || !q->isEnabled())
         return;
     FByteEdits[size_t(field)]->setFocus();
+}
+
+int qIPEditPrivate::fieldTag(int field) const
+{
+    return FByteEdits[size_t(field)]->tag();
+}
+
+bool qIPEditPrivate::isFieldReadOnly(int field) const
+{
+    return FByteEdits[size_t(field)]->isReadOnly();
 }
 
 void qIPEditPrivate::postBackspace(int field)
@@ -427,6 +444,20 @@ void qIPEditPrivate::PanelEnter(QObject*)
     raiseTransition(q->OnEnter, [this] { Q_EMIT q->entered(); });
 }
 
+// A buddy label's mnemonic gives the focus to the panel, which its focus proxy (the field that
+// has the focus) already has, so Qt would do nothing.
+bool qIPEditPrivate::isBuddyMnemonic(const QKeyEvent* event) const
+{
+    if (!(event->modifiers() & Qt::AltModifier))
+        return false;
+    const QKeySequence pressed(event->keyCombination());
+    const QList<QLabel*> labels = q->window()->findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(), [this, &pressed](const QLabel* label) {
+        return label->buddy() == q && label->isVisible() &&
+               QKeySequence::mnemonic(label->text()) == pressed;
+    });
+}
+
 // A handler that moves the focus starts the next transition before its own signals are out:
 // the inner transition's handler runs at once, its signals wait for the outer ones.
 void qIPEditPrivate::raiseTransition(const TNotifyEvent& handler,
@@ -567,6 +598,17 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (field && dynamic_cast<BackspaceHandOver*>(event) && !field->hasFocus())
             return true;
+        // Undo right after a pasted address takes the whole paste back; the fields' own undo
+        // knows nothing of it, as a written text clears it.
+        if (field && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) &&
+            d->rules.undoPaste())
+            return true;
+        break;
+    case QEvent::ShortcutOverride:
+        // Let the label's mnemonic move the focus to field 0, as it would from outside.
+        if (field && field != d->FByteEdits[0] &&
+            d->isBuddyMnemonic(static_cast<QKeyEvent*>(event)))
+            setFocusProxy(d->FByteEdits[0]);
         break;
     case QEvent::ContextMenu:
         // A right click from outside gives the focus to field 0: the menu belongs to the
@@ -630,6 +672,8 @@ bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
         }
         static_cast<QObject*>(field)->event(event);
         restoreSelection(field);
+        if (event->reason() == Qt::ShortcutFocusReason && field == FByteEdits[0])
+            rules.entered(true);
         return true;
     }
     rules.interrupt();
@@ -651,6 +695,8 @@ void qIPEditPrivate::enter(qIPByteEdit* field, QFocusEvent* event)
     lastFocusedField = field;
     setFocusProxies();
     static_cast<QObject*>(field)->event(event);
+    if (field->hasFocus())
+        rules.entered(isKeyboardFocus(event->reason()));
     PanelEnter(q);
 }
 

@@ -47,6 +47,8 @@ public:
     void focusField(int field) override;
     void postBackspace(int field) override;
     void inputRejected() override;
+    int fieldTag(int field) const override;
+    bool isFieldReadOnly(int field) const override;
 
     template <typename Signal>
     void raise(const TNotifyEvent& handler, Signal signal);
@@ -67,6 +69,7 @@ public:
     void retranslate();
     QString fieldDescription(int field) const;
     void reportAcceptable();
+    bool isBuddyMnemonic(const QKeyEvent* event) const;
 
     // A selection a field had when the focus moved on to another field of the panel.
     struct SavedSelection

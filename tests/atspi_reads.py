@@ -109,7 +109,9 @@ def form(app, screen):
     check("Tab out to OK: the last focus event", last_focus(), "OK")
     tap(screen, "Tab", shift=True)
     check("Shift+Tab back from OK: the last focus event", last_focus(), "Octet 1 of 4")
-    # Field 0 holds 192 with the caret at 0: a digit finds no room.
+    # Shift+Tab selected field 0's 192, as a line edit selects; with the caret put at 0 by
+    # Home, a digit finds no room.
+    tap(screen, "Home")
     inserted.clear()
     tap(screen, "5")
     pump(0.5)

@@ -288,14 +288,19 @@ def after(heard, utterance):
     return heard[heard.index(utterance) + 1:] if utterance in heard else []
 
 
+# Keyboard entry selects field 0's octet, which Orca speaks before the editor's name, as it
+# does for a line edit that selects its text on Tab ("192.168.0. selected. Host: text.").
+ENTRY = ["192", "selected", "Gateway: read only text."]
+
+
 def entered_by_tab(heard):
-    return (heard[:3] == ["Host: text.", "192.168.0.", "Gateway: read only text."]
+    return (heard[:2] == ["Host: text.", "192.168.0."] and heard[2:5] == ENTRY
             and "192.168.0.1" in heard and "Octet 1 of 4 text." in heard)
 
 
 def back_from_ok(heard):
     back = after(heard, "OK push button.")
-    return (back[:1] == ["Gateway: read only text."] and "Octet 1 of 4 text." in back
+    return (back[:3] == ENTRY and "Octet 1 of 4 text." in back
             and not any(line.startswith("Octet 4") for line in back))
 
 
@@ -308,7 +313,7 @@ def typed_digits(heard):
 
 def where_am_i(heard):
     described = "Octet 1 of the IP address 192.168.0.1, 0 to 255."
-    return heard[-3:] == ["Octet 1 of 4 text.", "192.", described]
+    return heard[-3:] == ["Octet 1 of 4 text.", "192 selected.", described]
 
 
 def table_editor_opened(heard):

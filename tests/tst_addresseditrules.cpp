@@ -326,9 +326,9 @@ void tst_AddressEditRules::receivedText_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("focus");
 
-    QTest::newRow("an address is written from field 0, focus at the last field written")
+    QTest::newRow("an address replaces the whole one, focus at the last field written")
         << 2 << " 010.1.300 "
-        << "10.1.44.0" << 2;
+        << "10.1.44." << 2;
     QTest::newRow("a whole address ends in field 3") << 0 << "10.1.2.3"
                                                      << "10.1.2.3" << 3;
     QTest::newRow("other text is cut to fit in place of the selection") << 3 << "1234"

@@ -83,8 +83,13 @@ void tst_qIPEditFocus::entry()
     }
 
     QCOMPARE(focusedField(), 0);
-    if (how != Move::Click || target != 0) // a click into field 0 places its caret where it hits
+    if (how == Move::Tab || how == Move::Backtab) {
+        // As a line edit: keyboard entry selects, so that typing replaces the address.
+        QCOMPARE(field(0)->selectedText(), QStringLiteral("1"));
+    } else if (how != Move::Click || target != 0) { // a click places its caret where it hits
         QCOMPARE(field(0)->cursorPosition(), 0);
+        QCOMPARE(field(0)->selectedText(), QString());
+    }
     QCOMPARE(m_log, events);
     // Fields 1 to 3 never see the focus; field 0 may be handed its event directly.
     recorder.events.removeAll("ByteEdit0 in");

@@ -7,7 +7,7 @@ class tst_qIPEditPaste : public PanelTest
     Q_OBJECT
 
 private slots:
-    void textKeepsWhatAPastePutIntoAField();
+    void textKeepsWhatAFieldHolds();
     void pasteWithoutDot_data();
     void pasteWithoutDot();
     void pasteAddress_data();
@@ -18,12 +18,11 @@ private slots:
     void clipboardRoundTrip();
 };
 
-void tst_qIPEditPaste::textKeepsWhatAPastePutIntoAField()
+void tst_qIPEditPaste::textKeepsWhatAFieldHolds()
 {
-    setFields({"", "0", "0", "0"});
-    focusField(0);
+    // A paste lets no such character in any more; a program's write to a field still can.
     const QString byteOrderMark(QChar(0xFEFF));
-    pasteInto(field(0), Paste::CtrlV, byteOrderMark + "1");
+    setFields({byteOrderMark + "1", "0", "0", "0"});
     QCOMPARE(field(0)->text(), byteOrderMark + "1");
     QCOMPARE(m_panel->text(), byteOrderMark + "1.0.0.0");
     QCOMPARE(m_panel->value(), 0u); // not a number
@@ -36,6 +35,7 @@ void tst_qIPEditPaste::pasteWithoutDot_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("advances");
     QTest::addColumn<QString>("afterExit");
+    QTest::addColumn<bool>("rejected");
 
     for (const Paste way :
          {Paste::CtrlV, Paste::ShiftInsert, Paste::MenuPaste, Paste::Drop, Paste::PasteSlot}) {
@@ -43,23 +43,30 @@ void tst_qIPEditPaste::pasteWithoutDot_data()
             return &QTest::addRow("%s: %s", pasteName(way), name);
         };
         *row("digits") << way << "25"
-                       << "25" << false << "25";
+                       << "25" << false << "25" << false;
+        *row("digits copied with blanks and a line end are trimmed")
+            << way << " 25\n"
+            << "25" << false << "25" << false;
         *row("three digits advance like typed ones") << way << "999"
-                                                     << "999" << true << "231";
-        *row("letters are not filtered, and stay") << way << "ab"
-                                                   << "ab" << false << "ab";
-        *row("three letters advance and stay") << way << "abc"
-                                               << "abc" << true << "abc";
-        *row("blanks stay") << way << "  "
-                            << "  " << false << "  ";
-        *row("non-ASCII stays") << way << QStringLiteral("가나") << QStringLiteral("가나") << false
-                                << QStringLiteral("가나");
-        *row("control character stays") << way << "\x01"
-                                        << "\x01" << false << "\x01";
+                                                     << "999" << true << "231" << false;
+        // Typing lets only digits in; letters pasted used to stay in the field for good.
+        *row("letters are refused") << way << "ab"
+                                    << "" << false << "" << true;
+        *row("three letters are refused and do not advance") << way << "abc"
+                                                             << "" << false << "" << true;
+        *row("digits with a letter are refused whole") << way << "12a"
+                                                       << "" << false << "" << true;
+        *row("a sign is refused") << way << "-5"
+                                  << "" << false << "" << true;
+        *row("blanks are refused") << way << "  "
+                                   << "" << false << "" << true;
+        *row("non-ASCII is refused") << way << QStringLiteral("가나") << "" << false << "" << true;
+        *row("a control character is refused") << way << "\x01"
+                                               << "" << false << "" << true;
         *row("too long is cut to fit, then advances") << way << "2345"
-                                                      << "234" << true << "234";
+                                                      << "234" << true << "234" << false;
         *row("thousands of characters are cut to three")
-            << way << QString(5000, '9') << "999" << true << "231";
+            << way << QString(5000, '9') << "999" << true << "231" << false;
     }
 }
 
@@ -70,10 +77,13 @@ void tst_qIPEditPaste::pasteWithoutDot()
     QFETCH(QString, pasted);
     QFETCH(bool, advances);
     QFETCH(QString, afterExit);
+    QFETCH(bool, rejected);
 
     setFields({"1", "", "3", "4"});
     focusField(1);
+    QSignalSpy rejections(m_panel, &qIPEdit::inputRejected);
     pasteInto(field(1), way, clipboard);
+    QCOMPARE(rejections.size(), rejected ? 1 : 0);
     QCOMPARE(focusedField(), advances ? 2 : 1);
     if (advances) {
         // Moving on reduced the pasted text already.
@@ -113,10 +123,11 @@ void tst_qIPEditPaste::pasteAddress_data()
                                                               << "10.0.0.44" << 3 << 2;
         *row("pieces after the fourth are ignored") << way << 0 << "5.6.7.8.9"
                                                     << "5.6.7.8" << 3 << 1;
-        *row("two pieces leave fields 2 and 3") << way << 3 << "9.8"
-                                                << "9.8.3.4" << 1 << 1;
+        // A pasted address replaces the whole one: the fields after its pieces are emptied.
+        *row("two pieces empty fields 2 and 3") << way << 3 << "9.8"
+                                                << "9.8.." << 1 << 1;
         *row("empty pieces empty their fields") << way << 1 << "..7"
-                                                << "..7.4" << 2 << 1;
+                                                << "..7." << 2 << 1;
         *row("a trailing dot empties field 3") << way << 0 << "1.2.3."
                                                << "1.2.3." << 3 << 0;
         *row("negative and hexadecimal pieces") << way << 0 << "-300.$FF.x10.0"
