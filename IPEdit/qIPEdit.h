@@ -34,8 +34,9 @@ public:
     static constexpr int DefaultWidth = 185;
     static constexpr int DefaultHeight = 21;
 
-    // Creates the panel with its four fields, each holding "0", and its dots. Nothing is laid
-    // out until Loaded() or the first resize.
+    // Creates the panel with its four fields, each holding "0" (0.0.0.0), and its dots; call
+    // clear() for an empty editor. One placed in Designer starts blank: its form stores Value 0.
+    // Nothing is laid out until Loaded() or the first resize.
     explicit qIPEdit(QWidget* parent = nullptr);
     ~qIPEdit() override;
 

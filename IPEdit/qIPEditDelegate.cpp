@@ -111,7 +111,13 @@ void qIPEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         return;
     if (isNumber(previous)) {
         QVariant value = QVariant::fromValue(panel->value());
-        value.convert(previous.metaType());
+        // A cell of a narrower type (short, uchar) cannot hold every address: one that does not
+        // fit keeps the cell's number rather than storing a truncated one.
+        if (!value.convert(previous.metaType()) || value.toULongLong() != panel->value() ||
+            value.toDouble() != double(panel->value())) {
+            Q_EMIT panel->inputRejected();
+            return;
+        }
         model->setData(index, value, Qt::EditRole);
         return;
     }

@@ -64,9 +64,12 @@ QWidget* IPEditDesignerPlugin::createWidget(QWidget* parent)
 
 QString IPEditDesignerPlugin::domXml() const
 {
+    // Value is stored as Designer writes a quint32, so uic writes setValue(0) after the other
+    // properties and a placed editor starts blank, as a form expects of an empty field.
     return QStringLiteral(R"(<ui language="c++">
  <widget class="qIPEdit" name="ipEdit">
   <property name="geometry"><rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect></property>
+  <property name="Value"><UInt>0</UInt></property>
  </widget>
 </ui>
 )")

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <IPEdit/IPEdit.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QPluginLoader>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUiLoader>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
@@ -16,6 +20,7 @@ private slots:
     void initTestCase();
     void pluginDescribesTheWidget();
     void formWithTheWidgetLoads();
+    void placedEditorStartsBlank();
 
 private:
     QUiLoader m_loader;
@@ -65,6 +70,49 @@ void tst_DesignerPlugin::formWithTheWidgetLoads()
     QVERIFY(byValue);
     QCOMPARE(byValue->value(), 0xC0A80101u);
     QCOMPARE(byValue->text(), QStringLiteral("192.168.1.1"));
+}
+
+void tst_DesignerPlugin::placedEditorStartsBlank()
+{
+    QPluginLoader library(QStringLiteral(IPEDIT_DESIGNER_PLUGIN_FILE));
+    auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(library.instance());
+    QVERIFY2(plugin, qPrintable(library.errorString()));
+    // A form as Designer saves it with one editor dropped onto it.
+    QString widget = plugin->domXml();
+    widget = widget.mid(widget.indexOf(QLatin1String("<widget")));
+    widget.truncate(widget.lastIndexOf(QLatin1String("</ui>")));
+    const QString form = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0"><class>Form</class>
+<widget class="QWidget" name="Form">%1</widget>
+<customwidgets><customwidget><class>qIPEdit</class><extends>QFrame</extends>
+<header location="global">IPEdit/qIPEdit.h</header></customwidget></customwidgets>
+</ui>
+)")
+                             .arg(widget);
+
+    QBuffer buffer;
+    buffer.setData(form.toUtf8());
+    QScopedPointer<QWidget> loaded(m_loader.load(&buffer));
+    QVERIFY2(loaded, qPrintable(m_loader.errorString()));
+    auto* editor = loaded->findChild<qIPEdit*>(QStringLiteral("ipEdit"));
+    QVERIFY(editor);
+    QVERIFY(editor->isBlank());
+
+    // uic writes the stored Value as the last property of the editor.
+    QTemporaryDir directory;
+    QFile file(directory.filePath(QStringLiteral("form.ui")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(form.toUtf8());
+    file.close();
+    QProcess uic;
+    uic.start(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/uic"),
+              {file.fileName()});
+    QVERIFY(uic.waitForFinished());
+    const QString code = QString::fromUtf8(uic.readAllStandardOutput());
+    QVERIFY2(uic.exitCode() == 0, qPrintable(uic.readAllStandardError()));
+    const qsizetype geometry = code.indexOf(QLatin1String("ipEdit->setGeometry"));
+    const qsizetype value = code.indexOf(QLatin1String("ipEdit->setValue(0u);"));
+    QVERIFY2(geometry >= 0 && value > geometry, qPrintable(code));
 }
 
 QTEST_MAIN(tst_DesignerPlugin)

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -220,21 +221,35 @@ void tst_qIPEditDelegate::cellTypes_data()
     QTest::addColumn<QString>("opens");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("refused");
 
     QTest::newRow("an empty cell opens blank and stays empty") << QVariant() << "..."
-                                                               << "<Enter>" << QVariant();
+                                                               << "<Enter>" << QVariant() << false;
     QTest::newRow("an empty cell takes a typed address as text")
         << QVariant() << "..."
-        << "10.0.0.1<Enter>" << QVariant(QStringLiteral("10.0.0.1"));
+        << "10.0.0.1<Enter>" << QVariant(QStringLiteral("10.0.0.1")) << false;
     QTest::newRow("a double is a number") << QVariant(167772161.0) << "10.0.0.1"
-                                          << "<Enter>" << QVariant(167772161.0);
+                                          << "<Enter>" << QVariant(167772161.0) << false;
     QTest::newRow("a double takes the typed address as a number")
         << QVariant(167772161.0) << "10.0.0.1"
-        << "10.0.0.2<Enter>" << QVariant(167772162.0);
+        << "10.0.0.2<Enter>" << QVariant(167772162.0) << false;
     QTest::newRow("a short is a number") << QVariant::fromValue(short(5)) << "0.0.0.5"
-                                         << "<Enter>" << QVariant::fromValue(short(5));
+                                         << "<Enter>" << QVariant::fromValue(short(5)) << false;
     QTest::newRow("a uchar is a number") << QVariant::fromValue(uchar(5)) << "0.0.0.5"
-                                         << "<Enter>" << QVariant::fromValue(uchar(5));
+                                         << "<Enter>" << QVariant::fromValue(uchar(5)) << false;
+    QTest::newRow("a short takes an address that fits")
+        << QVariant::fromValue(short(5)) << "0.0.0.5"
+        << "0.0.1.254<Enter>" << QVariant::fromValue(short(510)) << false;
+    // Stored, the address would be cut to the type's width and read back as another one.
+    QTest::newRow("a short keeps its number when the address does not fit")
+        << QVariant::fromValue(short(5)) << "0.0.0.5"
+        << "192.168.1.254<Enter>" << QVariant::fromValue(short(5)) << true;
+    QTest::newRow("a uchar keeps its number when the address does not fit")
+        << QVariant::fromValue(uchar(5)) << "0.0.0.5"
+        << "192.168.1.254<Enter>" << QVariant::fromValue(uchar(5)) << true;
+    QTest::newRow("an int keeps its number when the address is above its maximum")
+        << QVariant::fromValue(5) << "0.0.0.5"
+        << "192.168.1.254<Enter>" << QVariant::fromValue(5) << true;
 }
 
 void tst_qIPEditDelegate::cellTypes()
@@ -243,6 +258,7 @@ void tst_qIPEditDelegate::cellTypes()
     QFETCH(QString, opens);
     QFETCH(QString, keys);
     QFETCH(QVariant, stored);
+    QFETCH(bool, refused);
 
     const QModelIndex index = m_model->index(0, 0);
     m_model->setData(index, cell, Qt::EditRole);
@@ -250,11 +266,13 @@ void tst_qIPEditDelegate::cellTypes()
     QVERIFY(editor);
     QCOMPARE(editor->text(), opens);
     QTRY_VERIFY(editor->byteEdit(0)->hasFocus());
+    QSignalSpy rejections(editor.data(), &qIPEdit::inputRejected);
     typeKeys(keys);
     QTRY_VERIFY(!editor || !editor->isVisible());
     const QVariant data = m_model->data(index, Qt::EditRole);
     QCOMPARE(data.typeId(), stored.typeId());
     QCOMPARE(data, stored);
+    QCOMPARE(rejections.size(), refused ? 1 : 0);
 }
 
 namespace {

@@ -4,7 +4,8 @@
 manager would and checks the address it prints.
   type_with_xtest.py PROBE [--clipboard=TEXT] [--selection=TEXT] INPUT EXPECTED
 INPUT is typed character by character; "^V" stands for Ctrl+V, "<middle>" for a middle
-click on field 1 and "<NAME>" for the key of that X keysym name (<F2>, <Return>, <Tab>)."""
+click on field 1, "<S-Tab>" for Shift+Tab and "<NAME>" for the key of that X keysym name
+(<F2>, <Return>, <Tab>)."""
 import subprocess
 import sys
 import time
@@ -53,6 +54,11 @@ def main():
             xtest.fake_input(screen, X.ButtonPress, 2)
             xtest.fake_input(screen, X.ButtonRelease, 2)
             i += len("<middle>")
+        elif typed.startswith("<S-Tab>", i):
+            key(screen, "Shift_L", True)
+            tap(screen, "Tab")
+            key(screen, "Shift_L", False)
+            i += len("<S-Tab>")
         elif typed[i] == "<" and ">" in typed[i:]:
             end = typed.index(">", i)
             tap(screen, typed[i + 1:end])

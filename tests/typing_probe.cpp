@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A window with one address editor, for typing into it with real X11 input. When it is
 // active it prints "ready X Y" (the global centre of field 1); when it is closed it prints
-// the editor's Text. With --table it holds a table instead, one cell of "192.168.0.1" edited
-// through qIPEditDelegate, current and focused, and prints that cell's text.
-//   typing_probe [--clipboard=TEXT] [--selection=TEXT] [--table]
+// the editor's Text. The editor starts blank, holding --address=TEXT, or as constructed with
+// --new; the focus starts in field 0, or with --from-before or --from-after in the line edit
+// before or after the editor. With --table it holds a table instead, one cell of "192.168.0.1"
+// edited through qIPEditDelegate, current and focused, and prints that cell's text.
+//   typing_probe [--clipboard=TEXT] [--selection=TEXT] [--address=TEXT] [--new]
+//                [--from-before | --from-after] [--table]
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
@@ -21,10 +24,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QString clipboardText;
     QString selectionText;
+    QString address;
     bool table = false;
+    bool asConstructed = false;
+    QString startIn;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument == QLatin1String("--table"))
             table = true;
+        else if (argument == QLatin1String("--new"))
+            asConstructed = true;
+        else if (argument == QLatin1String("--from-before") ||
+                 argument == QLatin1String("--from-after"))
+            startIn = argument;
+        else if (argument.startsWith(QLatin1String("--address=")))
+            address = argument.section(u'=', 1);
         else if (argument.startsWith(QLatin1String("--clipboard=")))
             clipboardText = argument.section(u'=', 1);
         else if (argument.startsWith(QLatin1String("--selection=")))
@@ -38,8 +51,13 @@ int main(int argc, char** argv)
     before->setGeometry(10, 5, 100, 24);
     auto* panel = new qIPEdit(&window);
     panel->move(10, 40);
-    panel->setValue(0);
+    if (!address.isEmpty())
+        panel->setText(address);
+    else if (!asConstructed)
+        panel->setValue(0);
     panel->Loaded();
+    auto* after = new QLineEdit(&window);
+    after->setGeometry(130, 5, 100, 24);
     QStandardItemModel model(1, 1);
     model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
     QTableView view(&window);
@@ -68,6 +86,10 @@ int main(int argc, char** argv)
         if (table) {
             view.setFocus();
             view.setCurrentIndex(model.index(0, 0));
+        } else if (startIn == QLatin1String("--from-before")) {
+            before->setFocus();
+        } else if (startIn == QLatin1String("--from-after")) {
+            after->setFocus();
         } else {
             panel->byteEdit(0)->setFocus();
         }
