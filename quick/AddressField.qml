@@ -8,6 +8,7 @@ import IPEdit
 FocusScope {
     id: root
 
+    // "..." until something is written: blank, as a TextField starts empty.
     property alias text: rules.text
     property alias value: rules.value
     readonly property alias acceptableInput: rules.acceptableInput

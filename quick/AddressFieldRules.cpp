@@ -21,7 +21,6 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
         return;
     m_fields[size_t(index)] = field;
     if (field) {
-        field->setProperty("text", QStringLiteral("0"));
         field->installEventFilter(this);
         m_announcedTexts[size_t(index)] = fieldText(index);
     }

@@ -26,8 +26,8 @@ Item {
 
     // Written before its fields exist, as a QML binding is.
     AddressField {
-        id: blankAtStart
-        value: 0
+        id: writtenAtStart
+        text: "10.0.0.300" // a text: value 0 is blank, as the editor now starts anyway
         x: 200; y: 120
     }
 
@@ -35,6 +35,21 @@ Item {
         id: named
         Accessible.name: "Gateway"
         x: 200; y: 60
+    }
+
+    // An editor nobody has written to, between two controls of its own.
+    Component {
+        id: newForm
+        Item {
+            property alias before: formBefore
+            property alias editor: formEditor
+            property alias after: formAfter
+            width: 200
+            height: 120
+            TextField { id: formBefore }
+            AddressField { id: formEditor; y: 40 }
+            TextField { id: formAfter; y: 80 }
+        }
     }
 
     // The system clipboard, through a line edit's own copy and paste.
@@ -179,8 +194,7 @@ Item {
         }
 
         function test_aBindingBeforeTheFieldsExistIsKept() {
-            verify(blankAtStart.blank)
-            compare(blankAtStart.text, "...")
+            compare(writtenAtStart.text, "10.0.0.44")
         }
 
         // The style draws its focus look from the frame's active focus.
@@ -350,6 +364,20 @@ Item {
             keyClick(Qt.Key_Comma, Qt.KeypadModifier)
             keyClick(Qt.Key_2)
             compare(editor.text, "1.2..")
+        }
+
+        // As a TextField starts empty and shows its placeholder.
+        function test_aNewEditorIsBlankAndShowsItsPlaceholder() {
+            var form = createTemporaryObject(newForm, top, { x: 200 })
+            form.editor.placeholderText = "192.168.1.1"
+            compare(form.editor.text, "...")
+            verify(form.editor.blank)
+            var shown = []
+            for (var i = 0; i < 4; ++i) {
+                var piece = findChild(form.editor, "placeholder" + i)
+                shown.push(piece.visible ? piece.text : "-")
+            }
+            compare(shown, ["192", "168", "1", "1"])
         }
     }
 }
