@@ -163,6 +163,8 @@ void AddressEditRules::keyDown(int field, Key key, const QString& text)
 
 QChar AddressEditRules::filterCharacter(int field, QChar character)
 {
+    if (!isField(field))
+        return QChar();
     const char16_t code = character.unicode();
     const bool digit = code >= u'0' && code <= u'9';
     if (code == u'\b' || digit) {
@@ -203,6 +205,8 @@ bool AddressEditRules::signAfterCaret(int field) const
 
 bool AddressEditRules::fitsOneMore(int field) const
 {
+    if (!isField(field))
+        return false;
     const int kept =
         int(m_fields.fieldText(field).size()) - qMax(0, m_fields.selectionLength(field));
     return kept + 1 <= InputLimit;
@@ -210,6 +214,8 @@ bool AddressEditRules::fitsOneMore(int field) const
 
 void AddressEditRules::fieldChanged(int field)
 {
+    if (!isField(field))
+        return;
     if (!m_rulesWriting)
         m_beforePaste.reset();
     // Only the field being edited moves on; a drop may fill a field that has no focus.
@@ -385,11 +391,14 @@ std::optional<QString> AddressEditRules::pasteInsertion(const QString& text, int
 {
     QString piece = text;
     if (limit > 0) {
-        piece.truncate(qMax(0, limit - (length - selected)));
-        // Half a surrogate pair is no character.
-        if (!piece.isEmpty() && piece.back().isHighSurrogate())
-            piece.chop(1);
+        // In 64 bits: the field's length may be anything a caller counts.
+        const qint64 room =
+            qint64(limit) - (qint64(length) - qMin(qint64(selected), qint64(length)));
+        piece.truncate(qsizetype(qBound(qint64(0), room, qint64(limit))));
     }
+    // Half a surrogate pair is no character.
+    if (!piece.isEmpty() && piece.back().isHighSurrogate())
+        piece.chop(1);
     // Nothing fits: the selection is still replaced, as by any paste.
     if (piece.isEmpty() && (selected == 0 || text.isEmpty()))
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 using IPEdit::AddressEditRules;
@@ -11,45 +12,46 @@ using IPEdit::AddressEditRules;
 namespace {
 
 // Four fields as plain data, with a line edit's caret and selection, and a focus that runs the
-// exit rule of the field it leaves: what a front end gives the rules, without any widget.
+// exit rule of the field it leaves: what a front end gives the rules, without any widget. Every
+// access goes through at(), so an index outside the fields that reaches them throws.
 class FakeFields : public IPEdit::FieldAccess
 {
 public:
     FakeFields() : rules(*this) {}
 
-    QString fieldText(int field) const override { return texts[size_t(field)]; }
+    QString fieldText(int field) const override { return texts.at(size_t(field)); }
     void writeFieldText(int field, const QString& text) override
     {
-        if (texts[size_t(field)] == text)
+        if (texts.at(size_t(field)) == text)
             return;
-        texts[size_t(field)] = text;
+        texts.at(size_t(field)) = text;
         setCursorPosition(field, 0);
         changed(field);
     }
-    int cursorPosition(int field) const override { return cursors[size_t(field)]; }
+    int cursorPosition(int field) const override { return cursors.at(size_t(field)); }
     int selectionStart(int field) const override
     {
-        return selectionLengths[size_t(field)] > 0 ? selectionStarts[size_t(field)] : -1;
+        return selectionLengths.at(size_t(field)) > 0 ? selectionStarts.at(size_t(field)) : -1;
     }
-    int selectionLength(int field) const override { return selectionLengths[size_t(field)]; }
+    int selectionLength(int field) const override { return selectionLengths.at(size_t(field)); }
     void setCursorPosition(int field, int position) override
     {
-        cursors[size_t(field)] = position;
-        selectionLengths[size_t(field)] = 0;
+        cursors.at(size_t(field)) = position;
+        selectionLengths.at(size_t(field)) = 0;
     }
     void setSelection(int field, int start, int length) override
     {
-        selectionStarts[size_t(field)] = start;
-        selectionLengths[size_t(field)] = length;
-        cursors[size_t(field)] = start + length;
+        selectionStarts.at(size_t(field)) = start;
+        selectionLengths.at(size_t(field)) = length;
+        cursors.at(size_t(field)) = start + length;
     }
     void insertText(int field, const QString& text) override
     {
-        QString& target = texts[size_t(field)];
-        int at = cursors[size_t(field)];
-        if (selectionLengths[size_t(field)] > 0) {
-            at = selectionStarts[size_t(field)];
-            target.remove(at, selectionLengths[size_t(field)]);
+        QString& target = texts.at(size_t(field));
+        int at = cursors.at(size_t(field));
+        if (selectionLengths.at(size_t(field)) > 0) {
+            at = selectionStarts.at(size_t(field));
+            target.remove(at, selectionLengths.at(size_t(field)));
         }
         target.insert(at, text);
         setCursorPosition(field, at + int(text.size()));
@@ -123,12 +125,12 @@ private:
     }
     void deleteBackward(int field)
     {
-        QString& target = texts[size_t(field)];
-        if (selectionLengths[size_t(field)] > 0) {
-            target.remove(selectionStarts[size_t(field)], selectionLengths[size_t(field)]);
-            setCursorPosition(field, selectionStarts[size_t(field)]);
-        } else if (cursors[size_t(field)] > 0) {
-            target.remove(--cursors[size_t(field)], 1);
+        QString& target = texts.at(size_t(field));
+        if (selectionLengths.at(size_t(field)) > 0) {
+            target.remove(selectionStarts.at(size_t(field)), selectionLengths.at(size_t(field)));
+            setCursorPosition(field, selectionStarts.at(size_t(field)));
+        } else if (cursors.at(size_t(field)) > 0) {
+            target.remove(--cursors.at(size_t(field)), 1);
         } else {
             return;
         }
@@ -169,6 +171,12 @@ private slots:
     void readersOfTheAddress();
     void placeholderPieces_data();
     void placeholderPieces();
+    void indexesOutsideTheFieldsAreIgnored_data();
+    void indexesOutsideTheFieldsAreIgnored();
+    void pasteInsertionAtTheLimits_data();
+    void pasteInsertionAtTheLimits();
+    void keyboardEntrySelectsFieldZero();
+    void undoOfAPastedAddress();
 };
 
 void tst_AddressEditRules::typing_data()
@@ -594,6 +602,95 @@ void tst_AddressEditRules::placeholderPieces()
 
     for (int i = 0; i < 4; ++i)
         QCOMPARE(AddressEditRules::placeholderPiece(placeholder, i), pieces[i]);
+}
+
+void tst_AddressEditRules::indexesOutsideTheFieldsAreIgnored_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::newRow("below the fields") << -1;
+    QTest::newRow("past the fields") << 4;
+    QTest::newRow("far past the fields") << 1000;
+}
+
+void tst_AddressEditRules::indexesOutsideTheFieldsAreIgnored()
+{
+    QFETCH(int, field);
+    FakeFields fields;
+    fields.texts = {"1", "2", "3", "4"};
+    AddressEditRules& rules = fields.rules;
+    for (const auto key : {AddressEditRules::Key::Backspace, AddressEditRules::Key::Left,
+                           AddressEditRules::Key::Right, AddressEditRules::Key::Other})
+        rules.keyDown(field, key, QString());
+    QVERIFY(rules.filterCharacter(field, u'5').isNull());
+    QVERIFY(rules.filterCharacter(field, u'.').isNull());
+    QVERIFY(!rules.fitsOneMore(field));
+    rules.fieldChanged(field);
+    rules.fieldLeft(field);
+    rules.receiveText(field, QStringLiteral("7"), AddressEditRules::TextSource::Paste);
+    QCOMPARE(fields.address(), QStringLiteral("1.2.3.4"));
+    QCOMPARE(fields.focus, 0);
+}
+
+void tst_AddressEditRules::pasteInsertionAtTheLimits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("inserted"); // "none" for nothing at all
+
+    QTest::newRow("a field as long as an int can count has no room")
+        << "12" << std::numeric_limits<int>::max() << 0 << 3 << "none";
+    QTest::newRow("more selected than the field holds frees no more than the limit")
+        << "12345" << 1 << std::numeric_limits<int>::max() << 3 << "123";
+    QTest::newRow("half a surrogate pair is dropped where the limit cuts")
+        << QString::fromUtf16(u"1\U0001F600") << 0 << 0 << 2 << "1";
+    QTest::newRow("half a surrogate pair at the end is dropped without a limit")
+        << QString::fromUtf16(u"12\xD83D") << 0 << 0 << 0 << "12";
+}
+
+void tst_AddressEditRules::pasteInsertionAtTheLimits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(int, selected);
+    QFETCH(int, limit);
+    QFETCH(QString, inserted);
+
+    const std::optional<QString> piece =
+        AddressEditRules::pasteInsertion(text, length, selected, limit);
+    QCOMPARE(piece.value_or(QStringLiteral("none")), inserted);
+}
+
+void tst_AddressEditRules::keyboardEntrySelectsFieldZero()
+{
+    FakeFields fields;
+    fields.texts = {"10", "0", "0", "1"};
+    fields.rules.entered(false);
+    QCOMPARE(fields.selectionLengths[0], 0);
+    fields.rules.entered(true);
+    QCOMPARE(fields.selectionStarts[0], 0);
+    QCOMPARE(fields.selectionLengths[0], 2);
+    fields.type(QStringLiteral("7"));
+    QCOMPARE(fields.address(), QStringLiteral("7.0.0.1"));
+}
+
+void tst_AddressEditRules::undoOfAPastedAddress()
+{
+    FakeFields fields;
+    fields.texts = {"10", "0", "0", "5"};
+    AddressEditRules& rules = fields.rules;
+    QVERIFY(!rules.undoPaste()); // nothing pasted yet: the field's own undo
+    rules.receiveText(0, QStringLiteral("1.2.3"), AddressEditRules::TextSource::Paste);
+    QCOMPARE(fields.address(), QStringLiteral("1.2.3."));
+    QVERIFY(rules.undoPaste());
+    QCOMPARE(fields.address(), QStringLiteral("10.0.0.5"));
+    QVERIFY(!rules.undoPaste());
+
+    // Any other change ends the paste's undo.
+    rules.receiveText(0, QStringLiteral("1.2.3.4"), AddressEditRules::TextSource::Paste);
+    fields.type(QStringLiteral("\b"));
+    QVERIFY(!rules.undoPaste());
 }
 
 QTEST_APPLESS_MAIN(tst_AddressEditRules)
