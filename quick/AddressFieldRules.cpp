@@ -145,12 +145,12 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick)
         Q_EMIT doubleClicked();
-    // Entered by the keyboard, the first field selects its text as a line edit does; a
-    // TextInput never selects on focus.
+    // Only the focus event knows how the focus came; the entry into field 0 may be a
+    // redirection that has lost it.
     if (event->type() == QEvent::FocusIn && !m_inside && !m_redirecting) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        m_entrySelects = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                         reason == Qt::ShortcutFocusReason;
+        m_enteredByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                              reason == Qt::ShortcutFocusReason;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -213,8 +213,7 @@ void AddressFieldRules::focusChanged(int field, bool hasFocus)
             return;
         }
         m_inside = true;
-        if (std::exchange(m_entrySelects, false))
-            setSelection(0, 0, int(fieldText(0).size()));
+        m_rules.entered(std::exchange(m_enteredByKeyboard, false));
         Q_EMIT entered();
         return;
     }

@@ -106,7 +106,7 @@ private:
     std::function<void()> m_pendingWrite;
     bool m_inside = false;
     bool m_redirecting = false;
-    bool m_entrySelects = false;
+    bool m_enteredByKeyboard = false;
     bool m_writing = false;
     QString m_reportedText;
     quint32 m_reportedValue = 0;

@@ -366,6 +366,47 @@ Item {
             compare(editor.text, "1.2..")
         }
 
+        // A settings form: the keyboard brings the focus in and the typed address replaces
+        // whatever the editor held.
+        function test_keyboardEntryTypesOverTheAddress_data() {
+            return [
+                { tag: "Tab from the control before, then 7 over 10.0.0.1", from: "before",
+                  key: Qt.Key_Tab, modifiers: Qt.NoModifier, written: "10.0.0.1", keys: "7",
+                  text: "7.0.0.1" },
+                { tag: "Shift+Tab from the control after, then 7 over 10.0.0.1", from: "after",
+                  key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier, written: "10.0.0.1",
+                  keys: "7", text: "7.0.0.1" },
+                { tag: "Tab into a new editor, then 192.168.0.1", from: "before",
+                  key: Qt.Key_Tab, modifiers: Qt.NoModifier, written: null,
+                  keys: "192.168.0.1", text: "192.168.0.1" },
+                { tag: "Tab into an editor written 0.0.0.0, then 192.168.0.1", from: "before",
+                  key: Qt.Key_Tab, modifiers: Qt.NoModifier, written: "0.0.0.0",
+                  keys: "192.168.0.1", text: "192.168.0.1" },
+            ]
+        }
+
+        function test_keyboardEntryTypesOverTheAddress(data) {
+            var form = createTemporaryObject(newForm, top, { x: 200 })
+            if (data.written !== null)
+                form.editor.text = data.written
+            form[data.from].forceActiveFocus()
+            wait(0)
+            keyClick(data.key, data.modifiers)
+            wait(0)
+            type(data.keys)
+            compare(form.editor.text, data.text)
+        }
+
+        function test_comingBackByShiftTabSelectsTheFirstFieldAgain() {
+            enter()
+            type("1.2.3.4")
+            keyClick(Qt.Key_Tab)
+            verify(after.activeFocus)
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            keyClick(Qt.Key_9)
+            compare(editor.text, "9.2.3.4")
+        }
+
         // As a TextField starts empty and shows its placeholder.
         function test_aNewEditorIsBlankAndShowsItsPlaceholder() {
             var form = createTemporaryObject(newForm, top, { x: 200 })
