@@ -179,6 +179,9 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
         QGuiApplication::clipboard()->setText(this->text());
         return true;
     }
+    // A written text clears the field's own undo, which knows nothing of a pasted address.
+    if (keyEvent.matches(QKeySequence::Undo) && m_rules.undoPaste())
+        return true;
     m_rules.keyDown(field, AddressEditRules::keyFromQt(key), typed);
     if (focusedField() != field)
         return true;

@@ -46,7 +46,8 @@ public:
     // The editor has the active focus but no field has it: field 0 takes it.
     Q_INVOKABLE void focusAField();
     // A key pressed in a field: true when the rules took it (a move, a discarded character, a
-    // paste, a copy of the whole address), false when the field edits with it as usual.
+    // paste, a copy of the whole address, the undo of a pasted address), false when the field
+    // edits with it as usual.
     Q_INVOKABLE bool keyPressed(int field, int key, const QString& text, int modifiers);
     // The user changed the field's text (TextInput's textEdited).
     Q_INVOKABLE void edited(int field);

@@ -420,5 +420,43 @@ Item {
             }
             compare(shown, ["192", "168", "1", "1"])
         }
+
+        function test_ctrlVIntoAField_data() {
+            return [
+                { tag: "letters change nothing and are refused once", clipboard: "abc",
+                  text: "10.0.0.5", rejected: 1 },
+                { tag: "an address of three pieces empties the last field", clipboard: "1.2.3",
+                  text: "1.2.3.", rejected: 0 },
+            ]
+        }
+
+        function test_ctrlVIntoAField(data) {
+            editor.text = "10.0.0.5"
+            enter()
+            clipboardProbe.put(data.clipboard)
+            keySequence("Ctrl+V")
+            compare(editor.text, data.text)
+            compare(rejectedSpy.count, data.rejected)
+        }
+
+        function test_ctrlZAfterAPastedAddress_data() {
+            return [
+                { tag: "right after it gives the old address back", keys: "",
+                  text: "10.0.0.5" },
+                { tag: "after a digit typed since undoes that digit alone", keys: "7",
+                  text: "1.2.3." },
+            ]
+        }
+
+        function test_ctrlZAfterAPastedAddress(data) {
+            editor.text = "10.0.0.5"
+            enter()
+            clipboardProbe.put("1.2.3")
+            keySequence("Ctrl+V")
+            compare(editor.text, "1.2.3.")
+            type(data.keys)
+            keySequence("Ctrl+Z")
+            compare(editor.text, data.text)
+        }
     }
 }
