@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Types into the Qt Quick typing probe with real X11 input (XTest), closes its window as a
+window manager would and checks the address it prints.
+  type_into_address_field.py PROBE [--text=TEXT] INPUT EXPECTED
+INPUT is typed character by character; "<S-Tab>" stands for Shift+Tab and "<NAME>" for the
+key of that X keysym name (<Tab>). Each key goes once the probe has reported the one before
+released, and every wait has a deadline."""
+import os
+import select
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests"))
+from Xlib import display  # noqa: E402
+
+from type_with_xtest import KEYSYMS, key  # noqa: E402
+from x11_window import close_window, find_window  # noqa: E402
+
+TITLE = "IPEdit Quick typing probe"
+DEADLINE = 30.0  # seconds for each line awaited
+
+
+class Lines:
+    """The probe's output, one line at a time."""
+
+    def __init__(self, stream):
+        self.fd = stream.fileno()
+        self.buffer = b""
+
+    def next(self, awaited):
+        deadline = time.monotonic() + DEADLINE
+        while b"\n" not in self.buffer:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.fd], [], [], left)[0]:
+                sys.exit(f"no {awaited} from the probe in {DEADLINE:.0f} s")
+            chunk = os.read(self.fd, 4096)
+            if not chunk:
+                sys.exit(f"the probe ended before {awaited}")
+            self.buffer += chunk
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        return line.decode()
+
+
+def key_names(typed):
+    """The keys to press, each a list of keysym names held together."""
+    i = 0
+    while i < len(typed):
+        if typed.startswith("<S-Tab>", i):
+            yield ["Shift_L", "Tab"]
+            i += len("<S-Tab>")
+        elif typed[i] == "<" and ">" in typed[i:]:
+            end = typed.index(">", i)
+            yield [typed[i + 1:end]]
+            i = end + 1
+        else:
+            yield [KEYSYMS.get(typed[i], typed[i])]
+            i += 1
+
+
+def press(screen, lines, names):
+    for name in names:
+        key(screen, name, True)
+    for name in reversed(names):
+        key(screen, name, False)
+        screen.sync()
+        line = lines.next(f"release of {name}")
+        if line != "released":
+            sys.exit(f"the probe printed {line!r} for the release of {name}")
+
+
+def main():
+    probe, *options, typed, expected = sys.argv[1:]
+    program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
+    try:
+        lines = Lines(program.stdout)
+        line = lines.next("ready")
+        if line != "ready":
+            sys.exit(f"the probe did not get ready: {line!r}")
+        screen = display.Display()
+        for names in key_names(typed):
+            press(screen, lines, names)
+        window = find_window(screen.screen().root, TITLE)
+        if window is None:
+            sys.exit("the probe's window is gone")
+        close_window(screen, window)
+        text = lines.next("address")
+        code = program.wait(timeout=DEADLINE)
+    finally:
+        if program.poll() is None:
+            program.kill()
+    print(f"typed {typed!r}: text is {text!r}")
+    sys.exit(0 if text == expected and code == 0 else 1)
+
+
+if __name__ == "__main__":
+    main()
