@@ -21,6 +21,8 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
         return;
     m_fields[size_t(index)] = field;
     if (field) {
+        // A readOnly declared in QML arrives before the fields do.
+        field->setProperty("readOnly", m_rules.isReadOnly());
         field->installEventFilter(this);
         m_announcedTexts[size_t(index)] = fieldText(index);
     }

@@ -44,10 +44,11 @@ Item {
             property alias before: formBefore
             property alias editor: formEditor
             property alias after: formAfter
+            property bool editorReadOnly: false
             width: 200
             height: 120
             TextField { id: formBefore }
-            AddressField { id: formEditor; y: 40 }
+            AddressField { id: formEditor; y: 40; readOnly: editorReadOnly }
             TextField { id: formAfter; y: 80 }
         }
     }
@@ -229,6 +230,27 @@ Item {
             keyClick(Qt.Key_5)
             compare(editor.text, "10.0.0.1")
             editor.readOnly = false
+        }
+
+        // Declared, readOnly is set before the fields exist.
+        function test_readOnlyFromTheStartRefusesEdits_data() {
+            return [
+                { tag: "a digit", key: "5" },
+                { tag: "Backspace", key: "Backspace" },
+                { tag: "Delete", key: "Del" },
+                { tag: "cut", key: "Ctrl+X" },
+            ]
+        }
+
+        function test_readOnlyFromTheStartRefusesEdits(data) {
+            var form = createTemporaryObject(newForm, top, { x: 200, editorReadOnly: true })
+            form.editor.text = "10.0.0.5"
+            form.before.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Left)
+            keySequence(data.key)
+            compare(form.editor.text, "10.0.0.5")
         }
 
         function test_threeDigitsAdvanceAndSelectTheNextField() {
