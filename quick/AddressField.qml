@@ -27,6 +27,11 @@ FocusScope {
     signal inputRejected()
 
     function clear() { rules.clear() }
+    // The numbers a field accepts, 0 to 255 by default; a field left is clamped into its
+    // range after its reduction, and acceptableInput checks the ranges.
+    function setFieldRange(field, minimum, maximum) { rules.setFieldRange(field, minimum, maximum) }
+    function fieldMinimum(field) { return rules.fieldMinimum(field) }
+    function fieldMaximum(field) { return rules.fieldMaximum(field) }
 
     Component.onCompleted: rules.setEditor(root)
 

@@ -26,8 +26,10 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
         field->installEventFilter(this);
         m_announcedTexts[size_t(index)] = fieldText(index);
     }
-    if (attached() && m_pendingWrite)
-        std::exchange(m_pendingWrite, nullptr)();
+    if (attached()) {
+        for (const std::function<void()>& write : std::exchange(m_pendingWrites, {}))
+            write();
+    }
     m_reportedText = text();
     m_reportedValue = value();
     m_reportedAcceptable = acceptableInput();
@@ -79,7 +81,7 @@ void AddressFieldRules::writeWhenAttached(std::function<void()> write)
     if (attached())
         write();
     else
-        m_pendingWrite = std::move(write);
+        m_pendingWrites.push_back(std::move(write));
 }
 
 void AddressFieldRules::setText(const QString& text)
@@ -162,6 +164,36 @@ bool AddressFieldRules::takeFieldClick()
     return m_rules.takeFieldClick();
 }
 
+void AddressFieldRules::setFieldRange(int field, int minimum, int maximum)
+{
+    m_rules.setFieldRange(field, minimum, maximum);
+    reportAcceptable();
+}
+
+int AddressFieldRules::fieldMinimum(int field) const
+{
+    return m_rules.fieldMinimum(field);
+}
+
+int AddressFieldRules::fieldMaximum(int field) const
+{
+    return m_rules.fieldMaximum(field);
+}
+
+void AddressFieldRules::reportAcceptable()
+{
+    if (const bool acceptable = acceptableInput(); acceptable != m_reportedAcceptable) {
+        m_reportedAcceptable = acceptable;
+        Q_EMIT acceptableInputChanged();
+    }
+}
+
+QQuickItem* AddressFieldRules::item(int field) const
+{
+    return field >= 0 && field < AddressEditRules::FieldCount ? m_fields[size_t(field)].data()
+                                                              : nullptr;
+}
+
 bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int modifiers)
 {
     const auto keyboardModifiers = Qt::KeyboardModifiers(modifiers);
@@ -238,10 +270,12 @@ void AddressFieldRules::checkLeft()
 
 void AddressFieldRules::announceChange(int field)
 {
+    QQuickItem* item = this->item(field);
+    if (!item)
+        return;
     QString& before = m_announcedTexts[size_t(field)];
     const QString now = fieldText(field);
-    QQuickItem* item = m_fields[size_t(field)];
-    if (before == now || !item)
+    if (before == now)
         return;
     // A TextInput tells screen readers of a new caret but not of new text, so they would not
     // echo a typed digit as they do in a line edit: the change goes out as a line edit's does.
@@ -281,10 +315,7 @@ void AddressFieldRules::reportChange(int field, bool byUser)
         m_reportedValue = number;
         Q_EMIT valueChanged();
     }
-    if (const bool acceptable = acceptableInput(); acceptable != m_reportedAcceptable) {
-        m_reportedAcceptable = acceptable;
-        Q_EMIT acceptableInputChanged();
-    }
+    reportAcceptable();
     if (const bool isBlank = blank(); isBlank != m_reportedBlank) {
         m_reportedBlank = isBlank;
         Q_EMIT blankChanged();
@@ -294,13 +325,13 @@ void AddressFieldRules::reportChange(int field, bool byUser)
 
 QString AddressFieldRules::fieldText(int field) const
 {
-    QQuickItem* item = m_fields[size_t(field)];
+    QQuickItem* item = this->item(field);
     return item ? item->property("text").toString() : QString();
 }
 
 void AddressFieldRules::writeFieldText(int field, const QString& text)
 {
-    QQuickItem* item = m_fields[size_t(field)];
+    QQuickItem* item = this->item(field);
     if (!item || fieldText(field) == text)
         return;
     item->setProperty("text", text);
@@ -310,13 +341,13 @@ void AddressFieldRules::writeFieldText(int field, const QString& text)
 
 int AddressFieldRules::cursorPosition(int field) const
 {
-    QQuickItem* item = m_fields[size_t(field)];
+    QQuickItem* item = this->item(field);
     return item ? item->property("cursorPosition").toInt() : 0;
 }
 
 int AddressFieldRules::selectionStart(int field) const
 {
-    QQuickItem* item = m_fields[size_t(field)];
+    QQuickItem* item = this->item(field);
     if (!item)
         return -1;
     const int start = item->property("selectionStart").toInt();
@@ -325,7 +356,7 @@ int AddressFieldRules::selectionStart(int field) const
 
 int AddressFieldRules::selectionLength(int field) const
 {
-    QQuickItem* item = m_fields[size_t(field)];
+    QQuickItem* item = this->item(field);
     if (!item)
         return 0;
     return item->property("selectionEnd").toInt() - item->property("selectionStart").toInt();
@@ -333,19 +364,19 @@ int AddressFieldRules::selectionLength(int field) const
 
 void AddressFieldRules::setCursorPosition(int field, int position)
 {
-    if (QQuickItem* item = m_fields[size_t(field)])
+    if (QQuickItem* item = this->item(field))
         item->setProperty("cursorPosition", position);
 }
 
 void AddressFieldRules::setSelection(int field, int start, int length)
 {
-    if (QQuickItem* item = m_fields[size_t(field)])
+    if (QQuickItem* item = this->item(field))
         QMetaObject::invokeMethod(item, "select", Q_ARG(int, start), Q_ARG(int, start + length));
 }
 
 void AddressFieldRules::insertText(int field, const QString& text)
 {
-    QQuickItem* item = m_fields[size_t(field)];
+    QQuickItem* item = this->item(field);
     if (!item)
         return;
     int at = cursorPosition(field);
@@ -369,14 +400,14 @@ int AddressFieldRules::focusedField() const
 
 void AddressFieldRules::focusField(int field)
 {
-    if (QQuickItem* item = m_fields[size_t(field)])
+    if (QQuickItem* item = this->item(field))
         item->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void AddressFieldRules::postBackspace(int field)
 {
     QTimer::singleShot(0, this, [this, field] {
-        QQuickItem* item = m_fields[size_t(field)];
+        QQuickItem* item = this->item(field);
         const int at = cursorPosition(field);
         if (!item || focusedField() != field || at <= 0)
             return;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 // The editing rules of the address editor for AddressField.qml: its four TextInput fields
 // report their keys, edits and focus changes here, and the rules act on them.
@@ -58,6 +59,11 @@ public:
     Q_INVOKABLE QString placeholderPiece(const QString& placeholder, int field) const;
     // A click on a field: false when the "." typed just before asks that it not be reported.
     Q_INVOKABLE bool takeFieldClick();
+    // The numbers a field accepts, as on the widget: 0 to 255 by default; a field left is
+    // clamped into its range after its reduction, and acceptableInput checks the ranges.
+    Q_INVOKABLE void setFieldRange(int field, int minimum, int maximum);
+    Q_INVOKABLE int fieldMinimum(int field) const;
+    Q_INVOKABLE int fieldMaximum(int field) const;
 
     QString fieldText(int field) const override;
     void writeFieldText(int field, const QString& text) override;
@@ -97,14 +103,18 @@ private:
     void announceChange(int field);
     void checkLeft();
     bool attached() const;
-    // A write of text or value made before the four fields exist (a QML property binding).
+    // A write of text or value made before the four fields exist (a QML property binding, or
+    // the initial properties of createObject()); such writes are applied in the order made.
     void writeWhenAttached(std::function<void()> write);
+    // The field of that index, or null for an index outside the four fields.
+    QQuickItem* item(int field) const;
+    void reportAcceptable();
 
     IPEdit::AddressEditRules m_rules;
     std::array<QPointer<QQuickItem>, 4> m_fields;
     // Each field's text as screen readers last heard of it.
     std::array<QString, 4> m_announcedTexts;
-    std::function<void()> m_pendingWrite;
+    std::vector<std::function<void()>> m_pendingWrites;
     bool m_inside = false;
     bool m_redirecting = false;
     bool m_enteredByKeyboard = false;

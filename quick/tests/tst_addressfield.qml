@@ -53,6 +53,12 @@ Item {
         }
     }
 
+    // An editor with a binding of its own, given initial properties as createObject() gives.
+    Component {
+        id: valueBound
+        AddressField { value: 0x01020304 }
+    }
+
     // The system clipboard, through a line edit's own copy and paste.
     TextInput {
         id: clipboardProbe
@@ -479,6 +485,37 @@ Item {
             type(data.keys)
             keySequence("Ctrl+Z")
             compare(editor.text, data.text)
+        }
+
+        // Every write made before the fields exist counts, in the order made, as setValue()
+        // then setText() on the widget.
+        function test_earlyWritesAreAppliedInOrder() {
+            var bound = createTemporaryObject(valueBound, top, { x: 200, y: 160, text: "5.6" })
+            compare(bound.text, "5.6.3.4")
+        }
+
+        function test_fieldRangesAsOnTheWidget() {
+            var form = createTemporaryObject(newForm, top, { x: 200 })
+            var field = form.editor
+            compare(field.fieldMinimum(3), 0)
+            compare(field.fieldMaximum(3), 255)
+            field.text = "192.168.0.255"
+            verify(field.acceptableInput)
+            field.setFieldRange(3, 1, 254)
+            compare(field.fieldMinimum(3), 1)
+            compare(field.fieldMaximum(3), 254)
+            verify(!field.acceptableInput)
+            // A field left is clamped into its range.
+            form.before.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_End)
+            form.after.forceActiveFocus()
+            compare(field.text, "192.168.0.254")
+            verify(field.acceptableInput)
+            // Indexes outside the four fields are ignored.
+            field.setFieldRange(7, 1, 2)
+            compare(field.fieldMinimum(7), 0)
+            compare(field.fieldMaximum(-1), 255)
         }
     }
 }
