@@ -7,10 +7,12 @@
 #include <QTest>
 
 // Types to whatever has the focus, one key at a time, letting queued events run in between, as
-// a user's keystrokes arrive. Tokens in angle brackets name keys: <BS> <Left> <Right> <Home>
-// <End> <S-Home> <S-End> <C-Left> <Tab> <S-Tab> <Enter> <Esc> <Del> <C-x> <C-z> <C-v> <C-c>
-// <S-Ins> <C-Ins>, and <KP,> for the numeric keypad's "," (its decimal separator in Germany).
-inline void typeKeys(const QString& keys)
+// a user's keystrokes arrive: to the focus widget, or with a window given to that window's
+// focus object (a Qt Quick window). Tokens in angle brackets name keys: <BS> <Left> <Right>
+// <Home> <End> <S-Home> <S-End> <C-Left> <Tab> <S-Tab> <Enter> <Esc> <Del> <C-x> <C-z> <C-v>
+// <C-c> <S-Ins> <C-Ins>, and <KP,> for the numeric keypad's "," (its decimal separator in
+// Germany).
+inline void typeKeys(const QString& keys, QWindow* window = nullptr)
 {
     static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named = {
         {"BS", {Qt::Key_Backspace, Qt::NoModifier}},
@@ -35,17 +37,29 @@ inline void typeKeys(const QString& keys)
         {"KP,", {Qt::Key_Comma, Qt::KeypadModifier}},
     };
     for (int i = 0; i < keys.size(); ++i) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
+        QWidget* target = window ? nullptr : QApplication::focusWidget();
+        QVERIFY(window || target);
+        Qt::Key key = Qt::Key_unknown;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        char character = 0;
         if (keys[i] == '<') {
             const int end = keys.indexOf('>', i);
-            const auto key = named.value(keys.mid(i + 1, end - i - 1));
-            QVERIFY2(key.first != 0, qPrintable(keys.mid(i)));
-            QTest::keyClick(target, key.first, key.second);
+            const auto found = named.value(keys.mid(i + 1, end - i - 1));
+            QVERIFY2(found.first != 0, qPrintable(keys.mid(i)));
+            key = found.first;
+            modifiers = found.second;
             i = end;
         } else {
-            QTest::keyClick(target, keys[i].toLatin1());
+            character = keys[i].toLatin1();
         }
+        if (window && character)
+            QTest::keyClick(window, character);
+        else if (window)
+            QTest::keyClick(window, key, modifiers);
+        else if (character)
+            QTest::keyClick(target, character);
+        else
+            QTest::keyClick(target, key, modifiers);
         QCoreApplication::processEvents();
     }
 }

@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: MIT
+// One table of cases for the rules that the widget and AddressField both follow, run against
+// each of them through the same small fixture: a line edit before the editor, the editor, a
+// line edit after it, typed into with key events as a user types.
+#include "EditorWindow.h"
+#include "TypeKeys.h"
+
+#include <IPEdit/IPEdit.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What a case needs of an editor, whichever front end it is.
+class FrontEnd
+{
+public:
+    virtual ~FrontEnd() = default;
+    virtual bool show() = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual void clear() = 0;
+    virtual QString text() const = 0;
+    virtual void focusBefore() = 0;
+    virtual void focusAfter() = 0;
+    virtual void type(const QString& keys) = 0;
+    // The field that has the focus; -1 for the control before the editor, 4 for the one after.
+    virtual int focusedField() const = 0;
+    virtual QString selectedText(int field) const = 0;
+    virtual QSignalSpy& entered() = 0;
+    virtual QSignalSpy& exited() = 0;
+    virtual QSignalSpy& rejected() = 0;
+};
+
+class WidgetFrontEnd : public FrontEnd
+{
+public:
+    bool show() override { return m_window.showActive(); }
+    void setText(const QString& text) override { m_window.panel->setText(text); }
+    void clear() override { m_window.panel->clear(); }
+    QString text() const override { return m_window.panel->text(); }
+    void focusBefore() override { m_window.before->setFocus(); }
+    void focusAfter() override { m_window.after->setFocus(); }
+    void type(const QString& keys) override { typeKeys(keys); }
+    int focusedField() const override
+    {
+        QWidget* focus = QApplication::focusWidget();
+        for (int i = 0; i < 4; ++i) {
+            if (focus == m_window.panel->byteEdit(i))
+                return i;
+        }
+        return focus == m_window.before ? -1 : focus == m_window.after ? 4 : -2;
+    }
+    QString selectedText(int field) const override
+    {
+        return m_window.panel->byteEdit(field)->selectedText();
+    }
+    QSignalSpy& entered() override { return m_entered; }
+    QSignalSpy& exited() override { return m_exited; }
+    QSignalSpy& rejected() override { return m_rejected; }
+
+private:
+    EditorWindow m_window;
+    QSignalSpy m_entered{m_window.panel, &qIPEdit::entered};
+    QSignalSpy m_exited{m_window.panel, &qIPEdit::exited};
+    QSignalSpy m_rejected{m_window.panel, &qIPEdit::inputRejected};
+};
+
+class QuickFrontEnd : public FrontEnd
+{
+public:
+    QuickFrontEnd()
+    {
+        m_engine.addImportPath(QStringLiteral(IPEDIT_QML_DIR));
+        QQmlComponent component(&m_engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import IPEdit
+            Item {
+                TextField { objectName: "before"; width: 100 }
+                AddressField { objectName: "editor"; y: 40 }
+                TextField { objectName: "after"; y: 80; width: 100 }
+            }
+        )",
+                          QUrl());
+        m_root.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!m_root) {
+            qWarning() << component.errors();
+            return;
+        }
+        m_root->setParentItem(m_window.contentItem());
+        m_window.resize(260, 120);
+        m_editor = findItem(m_root.get(), QStringLiteral("editor"));
+        m_before = findItem(m_root.get(), QStringLiteral("before"));
+        m_after = findItem(m_root.get(), QStringLiteral("after"));
+        for (int i = 0; i < 4; ++i)
+            m_fields[size_t(i)] = findItem(m_root.get(), QStringLiteral("field%1").arg(i));
+        m_entered = std::make_unique<QSignalSpy>(m_editor, SIGNAL(entered()));
+        m_exited = std::make_unique<QSignalSpy>(m_editor, SIGNAL(exited()));
+        m_rejected = std::make_unique<QSignalSpy>(m_editor, SIGNAL(inputRejected()));
+    }
+
+    bool show() override
+    {
+        if (!m_editor || !m_fields[3])
+            return false;
+        m_window.show();
+        m_window.requestActivate();
+        if (!QTest::qWaitForWindowActive(&m_window))
+            return false;
+        focusBefore();
+        return m_before->hasActiveFocus();
+    }
+    void setText(const QString& text) override { m_editor->setProperty("text", text); }
+    void clear() override { QMetaObject::invokeMethod(m_editor, "clear"); }
+    QString text() const override { return m_editor->property("text").toString(); }
+    void focusBefore() override { m_before->forceActiveFocus(); }
+    void focusAfter() override { m_after->forceActiveFocus(); }
+    void type(const QString& keys) override { typeKeys(keys, &m_window); }
+    int focusedField() const override
+    {
+        QQuickItem* focus = m_window.activeFocusItem();
+        for (int i = 0; i < 4; ++i) {
+            if (focus == m_fields[size_t(i)])
+                return i;
+        }
+        return focus == m_before ? -1 : focus == m_after ? 4 : -2;
+    }
+    QString selectedText(int field) const override
+    {
+        return m_fields[size_t(field)]->property("selectedText").toString();
+    }
+    QSignalSpy& entered() override { return *m_entered; }
+    QSignalSpy& exited() override { return *m_exited; }
+    QSignalSpy& rejected() override { return *m_rejected; }
+
+private:
+    // By the visual tree: the editor's frame is its child item, not its child object.
+    static QQuickItem* findItem(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_root;
+    QQuickItem* m_editor = nullptr;
+    QQuickItem* m_before = nullptr;
+    QQuickItem* m_after = nullptr;
+    std::array<QQuickItem*, 4> m_fields{};
+    std::unique_ptr<QSignalSpy> m_entered;
+    std::unique_ptr<QSignalSpy> m_exited;
+    std::unique_ptr<QSignalSpy> m_rejected;
+};
+
+std::unique_ptr<FrontEnd> makeFrontEnd(const QString& name)
+{
+    if (name == QLatin1String("widget"))
+        return std::make_unique<WidgetFrontEnd>();
+    return std::make_unique<QuickFrontEnd>();
+}
+
+} // namespace
+
+class tst_FrontEnds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cases_data();
+    void cases();
+};
+
+void tst_FrontEnds::cases_data()
+{
+    QTest::addColumn<QString>("frontEnd");
+    QTest::addColumn<QString>("start"); // "blank" for clear()
+    QTest::addColumn<bool>("fromAfter");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<QString>("selected"); // in the field that has the focus
+    QTest::addColumn<int>("entered");
+    QTest::addColumn<int>("exited");
+    QTest::addColumn<int>("rejected");
+
+    for (const char* frontEnd : {"widget", "quick"}) {
+        const auto row = [frontEnd](const char* name) {
+            return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
+        };
+        *row("Tab selects field 0, so a digit replaces the first octet")
+            << "10.0.0.1" << false << ""
+            << "<Tab>7"
+            << "7.0.0.1" << 0 << "" << 1 << 0 << 0;
+        *row("Shift+Tab from after also enters at field 0, selected")
+            << "10.0.0.1" << true << ""
+            << "<S-Tab>"
+            << "10.0.0.1" << 0 << "10" << 1 << 0 << 0;
+        *row("an address typed with its dots, each dot confirming an advance")
+            << "blank" << false << ""
+            << "<Tab>192.168.0.1"
+            << "192.168.0.1" << 3 << "" << 1 << 0 << 0;
+        *row("typed over 0.0.0.0") << "0.0.0.0" << false << ""
+                                   << "<Tab>192.168.0.1"
+                                   << "192.168.0.1" << 3 << "" << 1 << 0 << 0;
+        *row("an advance selects the next field's text") << "1.2.3.4" << false << ""
+                                                         << "<Tab>123"
+                                                         << "123.2.3.4" << 1 << "2" << 1 << 0 << 0;
+        *row("dots after the last field are refused") << "blank" << false << ""
+                                                      << "<Tab>10.0.0.1..."
+                                                      << "10.0.0.1" << 3 << "" << 1 << 0 << 3;
+        *row("a letter is refused") << "blank" << false << ""
+                                    << "<Tab>1a"
+                                    << "1..." << 0 << "" << 1 << 0 << 1;
+        *row("Backspace at a field's start takes the previous field's last digit")
+            << "blank" << false << ""
+            << "<Tab>12.<BS>"
+            << "1..." << 0 << "" << 1 << 0 << 0;
+        *row("the advance reduces the field it leaves") << "blank" << false << ""
+                                                        << "<Tab>300"
+                                                        << "44..." << 1 << "" << 1 << 0 << 0;
+        *row("Tab out of field 3 reduces it and leaves") << "1.2.3.4" << false << ""
+                                                         << "<Tab><End><BS>300<Tab>"
+                                                         << "1.2.3.44" << 4 << "" << 1 << 1 << 0;
+        *row("Home leaves the caret of the field it left where it was")
+            << "blank" << false << ""
+            << "<Tab>1.23<Home><Tab>7"
+            << "1.237.." << 2 << "" << 1 << 0 << 0;
+        *row("Shift+Home leaves no hidden selection behind") << "blank" << false << ""
+                                                             << "<Tab>1.23<S-Home><Tab>7"
+                                                             << "1.237.." << 2 << "" << 1 << 0 << 0;
+        *row("Right at a field's end goes on to the next field")
+            << "1.2.3.4" << false << ""
+            << "<Tab><Right><Right>5"
+            << "1.52.3.4" << 1 << "" << 1 << 0 << 0;
+        *row("a pasted address replaces the whole address") << "10.0.0.5" << false << "1.2.3"
+                                                            << "<Tab><C-v>"
+                                                            << "1.2.3." << 2 << "" << 1 << 0 << 0;
+        *row("Ctrl+Z right after a pasted address gives the old one back")
+            << "10.0.0.5" << false << "1.2.3"
+            << "<Tab><C-v><C-z>"
+            << "10.0.0.5" << 2 << "" << 1 << 0 << 0;
+        *row("a paste of letters is refused") << "10.0.0.5" << false << "abc"
+                                              << "<Tab><C-v>"
+                                              << "10.0.0.5" << 0 << "10" << 1 << 0 << 1;
+        *row("a digit before a written sign is refused") << "-1.2.3.4" << false << ""
+                                                         << "<Tab><Home>7"
+                                                         << "-1.2.3.4" << 0 << "" << 1 << 0 << 1;
+    }
+}
+
+void tst_FrontEnds::cases()
+{
+    QFETCH(QString, frontEnd);
+    QFETCH(QString, start);
+    QFETCH(bool, fromAfter);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, focus);
+    QFETCH(QString, selected);
+    QFETCH(int, entered);
+    QFETCH(int, exited);
+    QFETCH(int, rejected);
+
+    const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
+    QVERIFY(editor->show());
+    if (start == QLatin1String("blank"))
+        editor->clear();
+    else
+        editor->setText(start);
+    if (!clipboard.isEmpty())
+        QGuiApplication::clipboard()->setText(clipboard);
+    if (fromAfter)
+        editor->focusAfter();
+    editor->type(keys);
+
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(editor->focusedField(), focus);
+    if (focus >= 0 && focus < 4)
+        QCOMPARE(editor->selectedText(focus), selected);
+    QCOMPARE(editor->entered().size(), entered);
+    QCOMPARE(editor->exited().size(), exited);
+    QCOMPARE(editor->rejected().size(), rejected);
+}
+
+QTEST_MAIN(tst_FrontEnds)
+#include "tst_frontends.moc"
