@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace IPEdit {
 
@@ -356,8 +357,52 @@ QString AddressEditRules::placeholderPiece(const QString& placeholder, int field
     return placeholder.trimmed().split(u'.').value(field);
 }
 
+AddressEditRules::Report AddressEditRules::takeReport()
+{
+    Report report;
+    report.edited = !m_programWriting;
+    report.previousText = std::exchange(m_reportedText, text());
+    if (const uint32_t now = value(); now != m_reportedValue) {
+        m_reportedValue = now;
+        report.valueChanged = true;
+    }
+    if (const bool acceptable = isAcceptable(); acceptable != m_reportedAcceptable) {
+        m_reportedAcceptable = acceptable;
+        report.acceptableChanged = true;
+    }
+    if (const bool blank = isBlank(); blank != m_reportedBlank) {
+        m_reportedBlank = blank;
+        report.blankChanged = true;
+    }
+    return report;
+}
+
+void AddressEditRules::markReported()
+{
+    m_reportedText = text();
+    m_reportedValue = value();
+    m_reportedAcceptable = isAcceptable();
+    m_reportedBlank = isBlank();
+}
+
+AddressEditRules::TextChange AddressEditRules::textChange(const QString& before,
+                                                          const QString& after)
+{
+    const qsizetype shorter = qMin(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return {int(prefix), before.mid(prefix, before.size() - prefix - suffix),
+            after.mid(prefix, after.size() - prefix - suffix)};
+}
+
 int AddressEditRules::writeText(const QString& text)
 {
+    const QScopedValueRollback<bool> writing(m_programWriting, true);
     const std::vector<std::string> octets = TextToOctets(text.toStdString());
     for (size_t i = 0; i < octets.size(); ++i)
         writeIfDifferent(int(i), QString::fromStdString(octets[i]));
@@ -366,6 +411,7 @@ int AddressEditRules::writeText(const QString& text)
 
 void AddressEditRules::writeValue(uint32_t value)
 {
+    const QScopedValueRollback<bool> writing(m_programWriting, true);
     const OctetTexts octets = ValueToOctets(value);
     for (int i = FieldCount - 1; i >= 0; --i)
         writeIfDifferent(i, QString::fromStdString(octets[size_t(i)]));
@@ -373,6 +419,7 @@ void AddressEditRules::writeValue(uint32_t value)
 
 void AddressEditRules::clear()
 {
+    const QScopedValueRollback<bool> writing(m_programWriting, true);
     for (int i = 0; i < FieldCount; ++i)
         writeIfDifferent(i, QString());
 }

@@ -143,8 +143,33 @@ public:
     uint32_t value() const;
     bool isBlank() const;
 
-    // The writers of the address; they store what they are given. writeText() returns the
-    // number of fields it reached (1 to 4).
+    // What the editor's notifications owe after a change of a field's text, against what
+    // was reported last: every change is the text's; it is an edit unless a writer made it;
+    // the value, the acceptability and the blankness only when they differ.
+    struct Report
+    {
+        bool edited = false;
+        bool valueChanged = false;
+        bool acceptableChanged = false;
+        bool blankChanged = false;
+        // The text before the change, from which a screen reader hears what changed.
+        QString previousText;
+    };
+    Report takeReport();
+    // Takes the fields as they now are as reported, once the front end has made them.
+    void markReported();
+
+    // A change of a text as the span that changed in it, as a line edit tells screen readers.
+    struct TextChange
+    {
+        int start = 0;
+        QString removed;
+        QString inserted;
+    };
+    static TextChange textChange(const QString& before, const QString& after);
+
+    // The writers of the address; they store what they are given, and their changes are no
+    // edits. writeText() returns the number of fields it reached (1 to 4).
     int writeText(const QString& text);
     void writeValue(uint32_t value);
     void clear();
@@ -175,6 +200,12 @@ private:
     std::optional<std::array<QString, FieldCount>> m_beforePaste;
     // Set while the rules write themselves, so that their writes keep m_beforePaste.
     bool m_rulesWriting = false;
+    // Set while Text, Value or clear() writes.
+    bool m_programWriting = false;
+    QString m_reportedText;
+    uint32_t m_reportedValue = 0;
+    bool m_reportedAcceptable = true;
+    bool m_reportedBlank = false;
     std::array<int, FieldCount> m_minimum{0, 0, 0, 0};
     std::array<int, FieldCount> m_maximum{255, 255, 255, 255};
     // A "." typed since suppresses the click that follows on a field.

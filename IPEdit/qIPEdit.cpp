@@ -64,23 +64,6 @@ public:
     {}
 };
 
-// Reports a change of the panel's text as the span that changed in it, as a line edit does.
-void reportTextChange(QObject* panel, const QString& before, const QString& after)
-{
-    const qsizetype shorter = qMin(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    QAccessibleTextUpdateEvent update(panel, int(prefix),
-                                      before.mid(prefix, before.size() - prefix - suffix),
-                                      after.mid(prefix, after.size() - prefix - suffix));
-    QAccessible::updateAccessibility(&update);
-}
-
 // Room for the caret and the edit's own margins beside three digits.
 constexpr int kFieldPadding = 5;
 
@@ -146,8 +129,7 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     d->FDotLabels[3]->hide();
     d->retranslate();
     d->setFocusProxies();
-    d->reportedText = text();
-    d->reportedAcceptable = hasAcceptableInput();
+    d->rules.markReported();
 
     // The focus can move on within an inactive window, where no field sees its focus-out; the
     // field is left all the same once the window shows where the focus went.
@@ -256,7 +238,6 @@ QString qIPEdit::text() const
 
 void qIPEdit::setText(const QString& text)
 {
-    const QScopedValueRollback<bool> writing(d->writing, true);
     d->rules.writeText(text);
 }
 
@@ -275,7 +256,6 @@ quint32 qIPEdit::value() const
 
 void qIPEdit::setValue(quint32 value)
 {
-    const QScopedValueRollback<bool> writing(d->writing, true);
     d->rules.writeValue(value);
 }
 
@@ -378,7 +358,6 @@ bool qIPEdit::hasAcceptableInput() const
 
 void qIPEdit::clear()
 {
-    const QScopedValueRollback<bool> writing(d->writing, true);
     d->rules.clear();
 }
 
@@ -504,11 +483,8 @@ void qIPEditPrivate::inputRejected()
 
 void qIPEditPrivate::reportAcceptable()
 {
-    const bool acceptable = rules.isAcceptable();
-    if (acceptable == reportedAcceptable)
-        return;
-    reportedAcceptable = acceptable;
-    Q_EMIT q->acceptableInputChanged(acceptable);
+    if (rules.takeReport().acceptableChanged)
+        Q_EMIT q->acceptableInputChanged(rules.isAcceptable());
 }
 
 void qIPEditPrivate::ByteEditExit(QObject* Sender)
@@ -526,20 +502,22 @@ void qIPEditPrivate::ByteEditChange(QObject* Sender)
 {
     if (q->OnChange)
         q->OnChange(q);
+    const AddressEditRules::Report report = rules.takeReport();
     // The panel reads as the dotted address to screen readers.
     const QString text = q->text();
-    if (QAccessible::isActive() && text != reportedText)
-        reportTextChange(q, reportedText, text);
-    reportedText = text;
-    Q_EMIT q->textChanged(text);
-    if (!writing)
-        Q_EMIT q->textEdited(text);
-    const quint32 value = q->value();
-    if (value != reportedValue) {
-        reportedValue = value;
-        Q_EMIT q->valueChanged(value);
+    if (QAccessible::isActive() && text != report.previousText) {
+        const AddressEditRules::TextChange change =
+            AddressEditRules::textChange(report.previousText, text);
+        QAccessibleTextUpdateEvent update(q, change.start, change.removed, change.inserted);
+        QAccessible::updateAccessibility(&update);
     }
-    reportAcceptable();
+    Q_EMIT q->textChanged(text);
+    if (report.edited)
+        Q_EMIT q->textEdited(text);
+    if (report.valueChanged)
+        Q_EMIT q->valueChanged(q->value());
+    if (report.acceptableChanged)
+        Q_EMIT q->acceptableInputChanged(rules.isAcceptable());
     rules.fieldChanged(fieldIndex(Sender));
 }
 

@@ -98,11 +98,6 @@ public:
     qIPByteEdit* lastFocusedField = nullptr;
     QWidget* pressedPart = nullptr;
     std::array<SavedSelection, 4> savedSelections;
-    quint32 reportedValue = 0;
-    QString reportedText;
-    bool reportedAcceptable = true;
-    // Text, Value or clear() is writing: the change is no edit of the user's.
-    bool writing = false;
     // The key being handled comes from the numeric keypad.
     bool keyFromKeypad = false;
     QString placeholder;

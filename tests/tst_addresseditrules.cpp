@@ -115,12 +115,15 @@ public:
     std::vector<int> posted;
     int rejected = 0;
     std::vector<int> changes;
+    // What each change made due, taken as a front end takes it.
+    std::vector<AddressEditRules::Report> reports;
     AddressEditRules rules;
 
 private:
     void changed(int field)
     {
         changes.push_back(field);
+        reports.push_back(rules.takeReport());
         rules.fieldChanged(field);
     }
     void deleteBackward(int field)
@@ -177,6 +180,9 @@ private slots:
     void pasteInsertionAtTheLimits();
     void keyboardEntrySelectsFieldZero();
     void undoOfAPastedAddress();
+    void reportsAreDueOnlyForWhatChanged();
+    void textChangeIsTheSpanThatChanged_data();
+    void textChangeIsTheSpanThatChanged();
 };
 
 void tst_AddressEditRules::typing_data()
@@ -691,6 +697,76 @@ void tst_AddressEditRules::undoOfAPastedAddress()
     rules.receiveText(0, QStringLiteral("1.2.3.4"), AddressEditRules::TextSource::Paste);
     fields.type(QStringLiteral("\b"));
     QVERIFY(!rules.undoPaste());
+}
+
+void tst_AddressEditRules::reportsAreDueOnlyForWhatChanged()
+{
+    FakeFields fields;
+    fields.texts = {"", "", "", ""};
+    AddressEditRules& rules = fields.rules;
+    rules.markReported();
+
+    rules.writeText(QStringLiteral("10.0.0.1"));
+    QCOMPARE(fields.reports.size(), size_t(4));
+    const AddressEditRules::Report first = fields.reports.front();
+    QVERIFY(!first.edited); // a writer's change
+    QVERIFY(first.valueChanged);
+    QVERIFY(!first.acceptableChanged); // three fields are still empty
+    QVERIFY(first.blankChanged);
+    QCOMPARE(first.previousText, QStringLiteral("..."));
+    QVERIFY(fields.reports.back().acceptableChanged);
+    QVERIFY(!fields.reports.back().blankChanged);
+
+    fields.reports.clear();
+    fields.focus = 3;
+    fields.setCursorPosition(3, 1);
+    fields.type(QStringLiteral("0"));
+    QCOMPARE(fields.reports.size(), size_t(1));
+    const AddressEditRules::Report typed = fields.reports.front();
+    QVERIFY(typed.edited);
+    QVERIFY(typed.valueChanged); // 1 became 10
+    QVERIFY(!typed.acceptableChanged);
+    QVERIFY(!typed.blankChanged);
+    QCOMPARE(typed.previousText, QStringLiteral("10.0.0.1"));
+}
+
+void tst_AddressEditRules::textChangeIsTheSpanThatChanged_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("inserted");
+
+    QTest::newRow("a digit typed") << "1.2.3.4"
+                                   << "1.25.3.4" << 3 << ""
+                                   << "5";
+    QTest::newRow("a digit erased") << "1.25.3.4"
+                                    << "1.2.3.4" << 3 << "5"
+                                    << "";
+    QTest::newRow("a field replaced") << "10.0.0.1"
+                                      << "7.0.0.1" << 0 << "10"
+                                      << "7";
+    QTest::newRow("the same digit again inside a run") << "1.11.1"
+                                                       << "1.111.1" << 4 << ""
+                                                       << "1";
+    QTest::newRow("nothing changed") << "1.2.3.4"
+                                     << "1.2.3.4" << 7 << ""
+                                     << "";
+}
+
+void tst_AddressEditRules::textChangeIsTheSpanThatChanged()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, start);
+    QFETCH(QString, removed);
+    QFETCH(QString, inserted);
+
+    const AddressEditRules::TextChange change = AddressEditRules::textChange(before, after);
+    QCOMPARE(change.start, start);
+    QCOMPARE(change.removed, removed);
+    QCOMPARE(change.inserted, inserted);
 }
 
 QTEST_APPLESS_MAIN(tst_AddressEditRules)
