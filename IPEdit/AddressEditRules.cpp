@@ -3,6 +3,7 @@
 
 #include "AddressText.h"
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStringList>
 
@@ -107,6 +108,82 @@ AddressEditRules::Key AddressEditRules::keyFromQt(int qtKey)
     default:
         return Key::Other;
     }
+}
+
+AddressEditRules::KeyRole AddressEditRules::classifyKey(int qtKey, Qt::KeyboardModifiers modifiers,
+                                                        const QString& text)
+{
+    if (const Key key = keyFromQt(qtKey); key != Key::Other && key != Key::Backspace)
+        return KeyRole::Move;
+    const QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, text);
+    const auto matchesAny = [&event](std::initializer_list<QKeySequence::StandardKey> keys) {
+        return std::any_of(keys.begin(), keys.end(),
+                           [&event](QKeySequence::StandardKey key) { return event.matches(key); });
+    };
+    if (matchesAny({QKeySequence::Paste}))
+        return KeyRole::Paste;
+    if (matchesAny({QKeySequence::Copy}))
+        return KeyRole::Copy;
+    if (matchesAny({QKeySequence::Cut}))
+        return KeyRole::Cut;
+    // Alt+Backspace undoes on some platforms.
+    if (matchesAny({QKeySequence::Undo}))
+        return KeyRole::Undo;
+    if (matchesAny({QKeySequence::Redo}))
+        return KeyRole::Edit;
+    // Any other Backspace, Ctrl+Backspace too, goes through the filter, which refuses it while
+    // read-only, as the widget always did.
+    if (qtKey == Qt::Key_Backspace)
+        return KeyRole::Character;
+    if (matchesAny({QKeySequence::Delete, QKeySequence::DeleteEndOfWord,
+                    QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine,
+                    QKeySequence::DeleteCompleteLine}))
+        return KeyRole::Edit;
+
+    // What a line edit or a TextInput would insert: printing characters, and formatting marks
+    // (U+200E) and private-use ones, which they take even with Ctrl held.
+    const QList<uint> characters = text.toUcs4();
+    const auto formatting = [](uint c) {
+        const QChar::Category category = QChar::category(char32_t(c));
+        return category == QChar::Other_Format || category == QChar::Other_PrivateUse;
+    };
+    const bool anyFormatting = std::any_of(characters.begin(), characters.end(), formatting);
+    const bool insertable =
+        !characters.isEmpty() && std::all_of(characters.begin(), characters.end(), [&](uint c) {
+            return QChar::isPrint(char32_t(c)) || formatting(c);
+        });
+    if (!insertable)
+        return KeyRole::Other;
+    if (anyFormatting)
+        return KeyRole::Refused;
+    // Ctrl alone makes a shortcut the field may have (Ctrl+A); with Alt or Meta it types
+    // nothing a field takes, even a digit.
+    const Qt::KeyboardModifiers command =
+        modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (command == Qt::ControlModifier)
+        return KeyRole::Other;
+    // A character outside the Basic Multilingual Plane (an emoji) is no digit either.
+    if (command != Qt::NoModifier || text.size() != characters.size())
+        return KeyRole::Refused;
+    return KeyRole::Character;
+}
+
+QString AddressEditRules::typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    if (qtKey == Qt::Key_Backspace)
+        return QStringLiteral("\b");
+    if (text.size() != 1)
+        return text;
+    return QString(typedCharacter(text.front(), modifiers.testFlag(Qt::KeypadModifier)));
+}
+
+bool AddressEditRules::refusesKey(KeyRole role)
+{
+    const bool edits = role == KeyRole::Cut || role == KeyRole::Undo || role == KeyRole::Edit;
+    if (role != KeyRole::Refused && !(edits && m_readOnly))
+        return false;
+    m_fields.inputRejected();
+    return true;
 }
 
 QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad)

@@ -3,8 +3,8 @@
 #define IPEDIT_ADDRESSEDITRULES_H
 
 // Internal, not installed: the editing rules of an address editor's four octet fields, apart
-// from any widget. A front end (the qIPEdit panel) reports what happens to its fields and lets
-// the rules act on them through FieldAccess.
+// from any widget. A front end (the qIPEdit panel, AddressField) reports what happens to its
+// fields and lets the rules act on them through FieldAccess.
 
 #include <QChar>
 #include <QString>
@@ -69,6 +69,20 @@ public:
         Other
     };
 
+    // What a key pressed in a field does, the same for every front end.
+    enum class KeyRole
+    {
+        Move,      // Left, Right, Home, End, with any modifiers: keyDown() crosses the fields
+        Character, // types typedText(), each character through filterCharacter()
+        Refused,   // would type what no octet holds; refusesKey() reports it
+        Paste,     // receiveText() of the clipboard
+        Copy,      // the whole address while nothing is selected, else the field's own copy
+        Cut,
+        Undo, // undoPaste(), else the field's own undo
+        Edit, // an edit without typing: Delete, Redo, the word and line deletions
+        Other // the field's or its parent's own: Enter, Escape, F5, Ctrl+A
+    };
+
     // How a text arrives in a field other than by typing.
     enum class TextSource
     {
@@ -95,6 +109,17 @@ public:
 
     // The rules' name for a Qt key code (Qt::Key); Other for the keys they leave to the field.
     static Key keyFromQt(int qtKey);
+
+    // The role of a key event, from its Qt key code, modifiers and text. Standard keys are
+    // matched with every binding the platform has (Shift+Insert pastes as Ctrl+V does), which
+    // needs a QGuiApplication.
+    static KeyRole classifyKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+    // The characters a Character key types, in order: "\b" for Backspace, the keypad's
+    // decimal separator as a ".".
+    static QString typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+    // True when a key must not reach the field: a Refused one, or one that edits while
+    // read-only (Cut, Undo, Edit); it is reported through FieldAccess::inputRejected().
+    bool refusesKey(KeyRole role);
 
     // The character a key types: the numeric keypad's decimal separator is a "." whatever the
     // keyboard layout puts there (a "," on most European ones).

@@ -73,24 +73,6 @@ Qt::Alignment toQtAlignment(qIPByteEdit::TAlignment alignment)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// The characters a key types, as the character filter sees them. Backspace counts as a
-// character; shortcuts (Ctrl+V and the like) and non-printing keys are the edit's commands.
-QString typedText(const QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Backspace)
-        return QStringLiteral("\b");
-    const Qt::KeyboardModifiers commandModifiers =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (commandModifiers == Qt::ControlModifier)
-        return QString();
-    QString text = event->text();
-    for (const QChar c : text) {
-        if (!c.isPrint())
-            return QString();
-    }
-    return text;
-}
-
 } // namespace
 
 qIPByteEdit::qIPByteEdit(QWidget* parent)
@@ -187,18 +169,29 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->matches(QKeySequence::Paste)) {
+    using KeyRole = AddressEditRules::KeyRole;
+    const KeyRole role =
+        AddressEditRules::classifyKey(event->key(), event->modifiers(), event->text());
+    if (role == KeyRole::Paste) {
         paste();
         event->accept();
         return;
     }
-    if (OnCopyWhole && event->matches(QKeySequence::Copy) && !hasSelectedText()) {
+    if (OnCopyWhole && role == KeyRole::Copy && !hasSelectedText()) {
         OnCopyWhole(this);
         event->accept();
         return;
     }
+    // A line edit would insert it (a formatting mark, an emoji, Alt+7): no octet holds it.
+    if (role == KeyRole::Refused) {
+        event->accept();
+        return;
+    }
 
-    const QString typed = typedText(event);
+    const QString typed =
+        role == KeyRole::Character
+            ? AddressEditRules::typedText(event->key(), event->modifiers(), event->text())
+            : QString();
     if (typed.size() > 1) {
         // Each character goes, as if typed on its own, to the widget that has the focus by
         // then: a "." among them may have moved on to another field.
@@ -220,7 +213,7 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
-        if (key != typed.front()) {
+        if (QString(key) != event->text()) {
             QKeyEvent filtered(event->type(), event->key(), event->modifiers(), QString(key),
                                event->isAutoRepeat(), ushort(event->count()));
             QLineEdit::keyPressEvent(&filtered);

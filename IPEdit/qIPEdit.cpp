@@ -39,21 +39,6 @@ bool isKeyboardFocus(Qt::FocusReason reason)
            reason == Qt::ShortcutFocusReason;
 }
 
-// The keys that edit a field without typing a character; a paste has a door of its own.
-bool isEditingKey(const QKeyEvent* event)
-{
-    static const QKeySequence::StandardKey editing[] = {QKeySequence::Delete,
-                                                        QKeySequence::Cut,
-                                                        QKeySequence::Undo,
-                                                        QKeySequence::Redo,
-                                                        QKeySequence::DeleteEndOfWord,
-                                                        QKeySequence::DeleteStartOfWord,
-                                                        QKeySequence::DeleteEndOfLine,
-                                                        QKeySequence::DeleteCompleteLine};
-    return std::any_of(std::begin(editing), std::end(editing),
-                       [event](QKeySequence::StandardKey key) { return event->matches(key); });
-}
-
 // The Backspace handed over to the previous field; void once that field has lost the focus
 // again, so fast typing cannot pull the focus back.
 class BackspaceHandOver : public QKeyEvent
@@ -465,8 +450,8 @@ void qIPEditPrivate::ByteEditKeyDown(int field, QKeyEvent* event)
     if (text.size() == 1)
         text = AddressEditRules::typedCharacter(text.front(), keyFromKeypad);
     rules.keyDown(field, AddressEditRules::keyFromQt(event->key()), text);
-    if (rules.isReadOnly() && isEditingKey(event))
-        inputRejected();
+    rules.refusesKey(
+        AddressEditRules::classifyKey(event->key(), event->modifiers(), event->text()));
 }
 
 void qIPEditPrivate::ByteEditKeyPress(QObject* Sender, QChar& Key)
@@ -578,9 +563,13 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
             return true;
         // Undo right after a pasted address takes the whole paste back; the fields' own undo
         // knows nothing of it, as a written text clears it.
-        if (field && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) &&
-            d->rules.undoPaste())
-            return true;
+        if (field) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (AddressEditRules::classifyKey(key->key(), key->modifiers(), key->text()) ==
+                    AddressEditRules::KeyRole::Undo &&
+                d->rules.undoPaste())
+                return true;
+        }
         break;
     case QEvent::ShortcutOverride:
         // Let the label's mnemonic move the focus to field 0, as it would from outside.

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -149,6 +150,8 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick)
         Q_EMIT doubleClicked();
+    if (event->type() == QEvent::MouseButtonRelease && pasteSelection(watched, event))
+        return true;
     // Only the focus event knows how the focus came; the entry into field 0 may be a
     // redirection that has lost it.
     if (event->type() == QEvent::FocusIn && !m_inside && !m_redirecting) {
@@ -157,6 +160,24 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
                               reason == Qt::ShortcutFocusReason;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool AddressFieldRules::pasteSelection(QObject* watched, QEvent* event)
+{
+    // The X11 middle click, which a TextInput would answer with a raw insertion.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto found = std::find(m_fields.begin(), m_fields.end(), watched);
+    auto* item = qobject_cast<QQuickItem*>(watched);
+    if (mouse->button() != Qt::MiddleButton || found == m_fields.end() || !item ||
+        !QGuiApplication::clipboard()->supportsSelection() ||
+        !item->contains(item->mapFromScene(mouse->scenePosition())))
+        return false;
+    const int field = int(found - m_fields.begin());
+    if (!m_rules.isReadOnly())
+        QMetaObject::invokeMethod(item, "deselect");
+    m_rules.receiveText(field, QGuiApplication::clipboard()->text(QClipboard::Selection),
+                        AddressEditRules::TextSource::Paste);
+    return true;
 }
 
 bool AddressFieldRules::takeFieldClick()
@@ -196,41 +217,50 @@ QQuickItem* AddressFieldRules::item(int field) const
 
 bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int modifiers)
 {
-    const auto keyboardModifiers = Qt::KeyboardModifiers(modifiers);
-    const bool fromKeypad = keyboardModifiers.testFlag(Qt::KeypadModifier);
-    QString typed = text;
-    if (typed.size() == 1)
-        typed = AddressEditRules::typedCharacter(typed.front(), fromKeypad);
-    // A key event of its own, because only QKeyEvent::matches tries every binding of a
-    // standard key (Shift+Insert pastes as Ctrl+V does).
-    const QKeyEvent keyEvent(QEvent::KeyPress, key, keyboardModifiers, text);
-    if (keyEvent.matches(QKeySequence::Paste)) {
+    using KeyRole = AddressEditRules::KeyRole;
+    const auto held = Qt::KeyboardModifiers(modifiers);
+    const KeyRole role = AddressEditRules::classifyKey(key, held, text);
+    // A written text clears the field's own undo, which knows nothing of a pasted address.
+    if (role == KeyRole::Undo && m_rules.undoPaste())
+        return true;
+    const QString typed = AddressEditRules::typedText(key, held, text);
+    m_rules.keyDown(field, AddressEditRules::keyFromQt(key), typed);
+    if (focusedField() != field || m_rules.refusesKey(role))
+        return true;
+    switch (role) {
+    case KeyRole::Paste:
         m_rules.receiveText(field, QGuiApplication::clipboard()->text(),
                             AddressEditRules::TextSource::Paste);
         return true;
-    }
-    if (keyEvent.matches(QKeySequence::Copy) && selectionStart(field) < 0) {
+    case KeyRole::Copy:
+        if (selectionStart(field) >= 0)
+            return false;
         QGuiApplication::clipboard()->setText(this->text());
         return true;
+    case KeyRole::Character:
+        break;
+    default:
+        return false;
     }
-    // A written text clears the field's own undo, which knows nothing of a pasted address.
-    if (keyEvent.matches(QKeySequence::Undo) && m_rules.undoPaste())
-        return true;
-    m_rules.keyDown(field, AddressEditRules::keyFromQt(key), typed);
-    if (focusedField() != field)
-        return true;
-    if (keyboardModifiers & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    if (key == Qt::Key_Backspace)
-        return m_rules.filterCharacter(field, u'\b').isNull();
-    if (typed.size() != 1 || !typed.front().isPrint())
-        return false;
-    return m_rules.filterCharacter(field, typed.front()).isNull();
+    if (typed.size() == 1)
+        return m_rules.filterCharacter(field, typed.front()).isNull();
+    // As the widget does: each character as if typed on its own, into the field that has the
+    // focus by then.
+    for (const QChar c : typed) {
+        const int target = focusedField();
+        if (target < 0)
+            break;
+        const QChar passed = m_rules.filterCharacter(target, c);
+        if (!passed.isNull() && focusedField() == target)
+            insertText(target, QString(passed));
+    }
+    return true;
 }
 
 void AddressFieldRules::edited(int field)
 {
-    reportChange(field, true);
+    if (!m_inserting)
+        reportChange(field, true);
 }
 
 void AddressFieldRules::focusChanged(int field, bool hasFocus)
@@ -380,12 +410,17 @@ void AddressFieldRules::insertText(int field, const QString& text)
     if (!item)
         return;
     int at = cursorPosition(field);
-    if (const int start = selectionStart(field); start >= 0) {
-        QMetaObject::invokeMethod(item, "remove", Q_ARG(int, start),
-                                  Q_ARG(int, start + selectionLength(field)));
-        at = start;
+    {
+        // TextInput reports its remove() and insert() as edits of their own: the text between
+        // them is no change of the address.
+        const QScopedValueRollback<bool> inserting(m_inserting, true);
+        if (const int start = selectionStart(field); start >= 0) {
+            QMetaObject::invokeMethod(item, "remove", Q_ARG(int, start),
+                                      Q_ARG(int, start + selectionLength(field)));
+            at = start;
+        }
+        QMetaObject::invokeMethod(item, "insert", Q_ARG(int, at), Q_ARG(QString, text));
     }
-    QMetaObject::invokeMethod(item, "insert", Q_ARG(int, at), Q_ARG(QString, text));
     reportChange(field, true);
 }
 

@@ -99,6 +99,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A middle click released on a field: the X11 selection goes in as a paste. True when
+    // taken.
+    bool pasteSelection(QObject* watched, QEvent* event);
     void reportChange(int field, bool byUser);
     void announceChange(int field);
     void checkLeft();
@@ -119,6 +122,7 @@ private:
     bool m_redirecting = false;
     bool m_enteredByKeyboard = false;
     bool m_writing = false;
+    bool m_inserting = false;
     QString m_reportedText;
     quint32 m_reportedValue = 0;
     bool m_reportedAcceptable = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <IPEdit/AddressEditRules.h>
 
+#include <QKeySequence>
 #include <QTest>
 
 #include <array>
@@ -8,6 +9,10 @@
 #include <vector>
 
 using IPEdit::AddressEditRules;
+using KeyRole = AddressEditRules::KeyRole;
+
+Q_DECLARE_METATYPE(AddressEditRules::KeyRole)
+Q_DECLARE_METATYPE(QKeySequence::StandardKey)
 
 namespace {
 
@@ -183,6 +188,14 @@ private slots:
     void reportsAreDueOnlyForWhatChanged();
     void textChangeIsTheSpanThatChanged_data();
     void textChangeIsTheSpanThatChanged();
+    void keyRoles_data();
+    void keyRoles();
+    void everyBindingOfAStandardKeyHasItsRole_data();
+    void everyBindingOfAStandardKeyHasItsRole();
+    void charactersAKeyTypes_data();
+    void charactersAKeyTypes();
+    void refusedKeys_data();
+    void refusedKeys();
 };
 
 void tst_AddressEditRules::typing_data()
@@ -347,6 +360,8 @@ void tst_AddressEditRules::receivedText_data()
                                                      << "10.1.2.3" << 3;
     QTest::newRow("other text is cut to fit in place of the selection") << 3 << "1234"
                                                                         << "0.123.0.123" << 3;
+    QTest::newRow("words after an address make its last piece empty") << 1 << "10.20.30.40 and more"
+                                                                      << "10.20.30." << 3;
     QTest::newRow("nothing fits beside a full field") << 1 << "5"
                                                       << "0.123.0.0" << 1;
 }
@@ -769,5 +784,182 @@ void tst_AddressEditRules::textChangeIsTheSpanThatChanged()
     QCOMPARE(change.inserted, inserted);
 }
 
-QTEST_APPLESS_MAIN(tst_AddressEditRules)
+void tst_AddressEditRules::keyRoles_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<KeyRole>("role");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("a digit types") << int(Qt::Key_7) << none << "7" << KeyRole::Character;
+    QTest::newRow("a letter types, for the filter to discard")
+        << int(Qt::Key_A) << none << "a" << KeyRole::Character;
+    QTest::newRow("a key event of two digits types both")
+        << int(Qt::Key_unknown) << none << "34" << KeyRole::Character;
+    QTest::newRow("Shift+digit types, as on a French keyboard")
+        << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "3" << KeyRole::Character;
+    QTest::newRow("the keypad's separator types")
+        << int(Qt::Key_Comma) << Qt::KeyboardModifiers(Qt::KeypadModifier) << ","
+        << KeyRole::Character;
+    QTest::newRow("Backspace types its character")
+        << int(Qt::Key_Backspace) << none << "\b" << KeyRole::Character;
+    QTest::newRow("Ctrl+Backspace types its character too")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\b"
+        << KeyRole::Character;
+    QTest::newRow("Alt+a is refused")
+        << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << "a" << KeyRole::Refused;
+    QTest::newRow("Alt+7 is refused")
+        << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::AltModifier) << "7" << KeyRole::Refused;
+    QTest::newRow("Ctrl+Alt+q is refused")
+        << int(Qt::Key_Q) << (Qt::ControlModifier | Qt::AltModifier) << "q" << KeyRole::Refused;
+    QTest::newRow("Meta+7 is refused")
+        << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::MetaModifier) << "7" << KeyRole::Refused;
+    QTest::newRow("a left-to-right mark is refused")
+        << int(Qt::Key_unknown) << none << QStringLiteral("\u200E") << KeyRole::Refused;
+    QTest::newRow("a left-to-right mark with Ctrl+Shift is refused")
+        << int(Qt::Key_unknown) << (Qt::ControlModifier | Qt::ShiftModifier)
+        << QStringLiteral("\u200E") << KeyRole::Refused;
+    QTest::newRow("an emoji is refused")
+        << int(Qt::Key_unknown) << none << QStringLiteral("\U0001F600") << KeyRole::Refused;
+    QTest::newRow("a private-use character is refused")
+        << int(Qt::Key_unknown) << none << QStringLiteral("\uE000") << KeyRole::Refused;
+    QTest::newRow("Left moves") << int(Qt::Key_Left) << none << "" << KeyRole::Move;
+    QTest::newRow("Ctrl+Left moves")
+        << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier) << "" << KeyRole::Move;
+    QTest::newRow("Shift+Home moves")
+        << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "" << KeyRole::Move;
+    QTest::newRow("End moves") << int(Qt::Key_End) << none << "" << KeyRole::Move;
+    QTest::newRow("Ctrl+V with the control character of a real X11 keyboard pastes")
+        << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\x16" << KeyRole::Paste;
+    QTest::newRow("Ctrl+V as QTest sends it pastes")
+        << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << "v" << KeyRole::Paste;
+    QTest::newRow("Ctrl+A is the field's own")
+        << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << "a" << KeyRole::Other;
+    QTest::newRow("Enter is the field's own")
+        << int(Qt::Key_Return) << none << "\r" << KeyRole::Other;
+    QTest::newRow("Alt+Enter is the field's own")
+        << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << "\r" << KeyRole::Other;
+    QTest::newRow("Escape is the field's own")
+        << int(Qt::Key_Escape) << none << "\x1b" << KeyRole::Other;
+    QTest::newRow("F5 is the field's own") << int(Qt::Key_F5) << none << "" << KeyRole::Other;
+    QTest::newRow("Alt+F4 is the field's own")
+        << int(Qt::Key_F4) << Qt::KeyboardModifiers(Qt::AltModifier) << "" << KeyRole::Other;
+    QTest::newRow("the Alt key itself is the field's own")
+        << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << "" << KeyRole::Other;
+}
+
+void tst_AddressEditRules::keyRoles()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(KeyRole, role);
+
+    QCOMPARE(AddressEditRules::classifyKey(key, modifiers, text), role);
+}
+
+void tst_AddressEditRules::everyBindingOfAStandardKeyHasItsRole_data()
+{
+    QTest::addColumn<QKeySequence::StandardKey>("standardKey");
+    QTest::addColumn<KeyRole>("role");
+
+    QTest::newRow("paste") << QKeySequence::Paste << KeyRole::Paste;
+    QTest::newRow("copy") << QKeySequence::Copy << KeyRole::Copy;
+    QTest::newRow("cut") << QKeySequence::Cut << KeyRole::Cut;
+    QTest::newRow("undo") << QKeySequence::Undo << KeyRole::Undo;
+    QTest::newRow("redo edits") << QKeySequence::Redo << KeyRole::Edit;
+    QTest::newRow("delete edits") << QKeySequence::Delete << KeyRole::Edit;
+    QTest::newRow("delete to the end of the word edits")
+        << QKeySequence::DeleteEndOfWord << KeyRole::Edit;
+    QTest::newRow("select all is the field's own") << QKeySequence::SelectAll << KeyRole::Other;
+}
+
+void tst_AddressEditRules::everyBindingOfAStandardKeyHasItsRole()
+{
+    QFETCH(QKeySequence::StandardKey, standardKey);
+    QFETCH(KeyRole, role);
+
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(standardKey);
+    QVERIFY(!bindings.isEmpty());
+    for (const QKeySequence& binding : bindings) {
+        const QKeyCombination combination = binding[0];
+        // The text a keyboard gives such a key: none, or its letter.
+        const int key = int(combination.key());
+        const QString text = key >= Qt::Key_A && key <= Qt::Key_Z
+                                 ? QString(QChar(u'a' + (key - Qt::Key_A)))
+                                 : QString();
+        QCOMPARE(AddressEditRules::classifyKey(key, combination.keyboardModifiers(), text), role);
+    }
+}
+
+void tst_AddressEditRules::charactersAKeyTypes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("a digit") << int(Qt::Key_5) << Qt::KeyboardModifiers() << "5"
+                             << "5";
+    QTest::newRow("two digits of one event")
+        << int(Qt::Key_unknown) << Qt::KeyboardModifiers() << "34"
+        << "34";
+    QTest::newRow("Backspace, whatever its text")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << ""
+        << "\b";
+    QTest::newRow("the keypad's comma is a dot")
+        << int(Qt::Key_Comma) << Qt::KeyboardModifiers(Qt::KeypadModifier) << ","
+        << ".";
+    QTest::newRow("the main keyboard's comma stays")
+        << int(Qt::Key_Comma) << Qt::KeyboardModifiers() << ","
+        << ",";
+}
+
+void tst_AddressEditRules::charactersAKeyTypes()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+
+    QCOMPARE(AddressEditRules::typedText(key, modifiers, text), typed);
+}
+
+void tst_AddressEditRules::refusedKeys_data()
+{
+    QTest::addColumn<KeyRole>("role");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("a refused key, editable") << KeyRole::Refused << false << true;
+    QTest::newRow("a refused key, read-only") << KeyRole::Refused << true << true;
+    QTest::newRow("Delete, editable") << KeyRole::Edit << false << false;
+    QTest::newRow("Delete, read-only") << KeyRole::Edit << true << true;
+    QTest::newRow("cut, read-only") << KeyRole::Cut << true << true;
+    QTest::newRow("undo, read-only") << KeyRole::Undo << true << true;
+    QTest::newRow("undo, editable") << KeyRole::Undo << false << false;
+    // The character filter and the paste refuse those on their own.
+    QTest::newRow("a character, read-only") << KeyRole::Character << true << false;
+    QTest::newRow("a paste, read-only") << KeyRole::Paste << true << false;
+    QTest::newRow("a copy, read-only") << KeyRole::Copy << true << false;
+    QTest::newRow("a move, read-only") << KeyRole::Move << true << false;
+    QTest::newRow("another key, read-only") << KeyRole::Other << true << false;
+}
+
+void tst_AddressEditRules::refusedKeys()
+{
+    QFETCH(KeyRole, role);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, refused);
+
+    FakeFields fields;
+    fields.rules.setReadOnly(readOnly);
+    QCOMPARE(fields.rules.refusesKey(role), refused);
+    QCOMPARE(fields.rejected, refused ? 1 : 0);
+    QCOMPARE(fields.address(), QStringLiteral("0.0.0.0"));
+}
+
+// QKeyEvent::matches() reads the platform's key bindings, which need a GUI application.
+QTEST_MAIN(tst_AddressEditRules)
 #include "tst_addresseditrules.moc"

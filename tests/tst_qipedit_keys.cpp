@@ -24,6 +24,8 @@ private slots:
     void exitReduction();
     void dotConfirmsOnlyRightAfterAdvance_data();
     void dotConfirmsOnlyRightAfterAdvance();
+    void keysThatTypeNoOctet_data();
+    void keysThatTypeNoOctet();
 };
 
 void tst_qIPEditKeys::keys_data()
@@ -447,6 +449,62 @@ void tst_qIPEditKeys::dotConfirmsOnlyRightAfterAdvance()
     QTest::mouseClick(field(endField), Qt::LeftButton);
     QTest::mouseClick(field(endField), Qt::LeftButton);
     QCOMPARE(m_log, QStringList({"click"}));
+}
+
+void tst_qIPEditKeys::keysThatTypeNoOctet_data()
+{
+    QTest::addColumn<int>("startField");
+    QTest::addColumn<bool>("homeFirst");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("endText");
+    QTest::addColumn<int>("rejected");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const QString unchanged = QStringLiteral("1.12.5.40");
+    QTest::newRow("Alt+a") << 1 << false << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier)
+                           << "a" << unchanged << 1;
+    QTest::newRow("Ctrl+Alt+q") << 1 << false << int(Qt::Key_Q)
+                                << (Qt::ControlModifier | Qt::AltModifier) << "q" << unchanged << 1;
+    QTest::newRow("Home then Alt+7")
+        << 2 << true << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::AltModifier) << "7" << unchanged
+        << 1;
+    QTest::newRow("a left-to-right mark")
+        << 1 << false << int(Qt::Key_unknown) << none << QStringLiteral("\u200E") << unchanged << 1;
+    QTest::newRow("an emoji where it would fit") << 0 << false << int(Qt::Key_unknown) << none
+                                                 << QStringLiteral("\U0001F600") << unchanged << 1;
+    QTest::newRow("one event of two digits: the third digit advances, the fourth goes on")
+        << 1 << false << int(Qt::Key_unknown) << none << "34"
+        << "1.123.4.40" << 0;
+    QTest::newRow("one event of two digits in field 3: the fourth digit is refused")
+        << 3 << false << int(Qt::Key_unknown) << none << "34"
+        << "1.12.5.403" << 1;
+}
+
+void tst_qIPEditKeys::keysThatTypeNoOctet()
+{
+    QFETCH(int, startField);
+    QFETCH(bool, homeFirst);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, endText);
+    QFETCH(int, rejected);
+
+    setFields({"1", "12", "5", "40"});
+    focusField(startField);
+    field(startField)->setCursorPosition(int(field(startField)->text().size()));
+    QSignalSpy rejections(m_panel, &qIPEdit::inputRejected);
+    if (homeFirst) {
+        typeKeys("<Home>");
+        QCOMPARE(focusedField(), 0);
+    }
+    QTest::sendKeyEvent(QTest::KeyAction::Click, QApplication::focusWidget(), Qt::Key(key), text,
+                        modifiers);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_panel->text(), endText);
+    QCOMPARE(rejections.count(), rejected);
 }
 
 QTEST_MAIN(tst_qIPEditKeys)

@@ -16,6 +16,7 @@ private slots:
     void dropOnAFieldWithoutTheFocus();
     void copyAddress();
     void clipboardRoundTrip();
+    void ctrlVOverASelectionIsOneChange();
 };
 
 void tst_qIPEditPaste::textKeepsWhatAFieldHolds()
@@ -246,6 +247,20 @@ void tst_qIPEditPaste::clipboardRoundTrip()
     QTest::keyClick(other->byteEdit(0), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(other->text(), m_panel->text());
     QCOMPARE(other->value(), 0x0A141E28u);
+}
+
+void tst_qIPEditPaste::ctrlVOverASelectionIsOneChange()
+{
+    m_panel->setText(QStringLiteral("66.181.103.35"));
+    focusField(0);
+    QApplication::clipboard()->setText(QStringLiteral("496"));
+    QSignalSpy changes(m_panel, &qIPEdit::textChanged);
+    typeKeys("<End>");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    typeKeys("<C-v>");
+    QCOMPARE(m_panel->text(), QStringLiteral("66.181.103.496"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.first().first().toString(), QStringLiteral("66.181.103.496"));
 }
 
 QTEST_MAIN(tst_qIPEditPaste)

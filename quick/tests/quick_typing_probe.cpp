@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A window with an AddressField between two text fields, for typing into it with real X11
-// input. It prints "ready" once the window is active with the focus in the text field before
-// the editor, "released" as each key is released in the window, and the editor's text when
-// the window is closed. The editor starts as created, or holding --text=TEXT.
-//   quick_typing_probe [--text=TEXT]
+// input. It prints "ready X Y" (the screen position of field 1's centre) once the window is
+// active with the focus in the text field before the editor, "released" as each key or mouse
+// button is released in the window, and the editor's text when the window is closed. The
+// editor starts as created, or holding --text=TEXT; --selection=TEXT owns the X11 selection.
+//   quick_typing_probe [--text=TEXT] [--selection=TEXT]
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -30,6 +32,18 @@ Window {
 }
 )";
 
+// Repeater delegates are no QObject children of the editor: the item tree holds them.
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 void say(const char* line)
 {
     std::puts(line);
@@ -42,7 +56,9 @@ class ReleaseReporter : public QObject
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        if ((event->type() == QEvent::KeyRelease &&
+             !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
+            event->type() == QEvent::MouseButtonRelease)
             say("released");
         return QObject::eventFilter(watched, event);
     }
@@ -55,10 +71,13 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     QString text;
     bool written = false;
+    QString selection;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--text="))) {
             text = argument.section(u'=', 1);
             written = true;
+        } else if (argument.startsWith(QLatin1String("--selection="))) {
+            selection = argument.section(u'=', 1);
         }
     }
 
@@ -74,6 +93,11 @@ int main(int argc, char** argv)
         return 1;
     if (written)
         editor->setProperty("text", text);
+    QQuickItem* field1 = findItem(editor, QStringLiteral("field1"));
+    if (!field1)
+        return 1;
+    if (!selection.isEmpty())
+        QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
 
     ReleaseReporter releases;
     window->installEventFilter(&releases);
@@ -81,7 +105,8 @@ int main(int argc, char** argv)
     const auto announce = [&] {
         if (!ready && window->isActive() && before->hasActiveFocus()) {
             ready = true;
-            say("ready");
+            const QPoint centre = field1->mapToGlobal(field1->boundingRect().center()).toPoint();
+            say(QStringLiteral("ready %1 %2").arg(centre.x()).arg(centre.y()).toUtf8().constData());
         }
     };
     QObject::connect(window, &QWindow::activeChanged, window, announce);

@@ -2,11 +2,13 @@
 #include <IPEdit/Translation.h>
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -110,6 +112,25 @@ private:
     QQmlEngine* m_engine;
 };
 
+// Key events with any text, which TestCase's keyClick() cannot send (it types Latin-1 only).
+class KeySender : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KeySender(QObject* parent) : QObject(parent) {}
+
+    // Presses and releases the key in the item's window, as a keyboard does.
+    Q_INVOKABLE void click(QQuickItem* item, int key, int modifiers, const QString& text)
+    {
+        const auto held = Qt::KeyboardModifiers(modifiers);
+        QKeyEvent press(QEvent::KeyPress, key, held, text);
+        QCoreApplication::sendEvent(item->window(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, held, text);
+        QCoreApplication::sendEvent(item->window(), &release);
+    }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -130,6 +151,8 @@ public Q_SLOTS:
     {
         engine->rootContext()->setContextProperty(QStringLiteral("accessibleReader"),
                                                   new AccessibleReader(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("keySender"),
+                                                  new KeySender(engine));
     }
 };
 

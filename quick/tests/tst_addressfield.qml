@@ -58,6 +58,7 @@ Item {
         id: valueBound
         AddressField { value: 0x01020304 }
     }
+    Component { id: spyComponent; SignalSpy {} }
 
     // The system clipboard, through a line edit's own copy and paste.
     TextInput {
@@ -73,6 +74,7 @@ Item {
     SignalSpy { id: clickedSpy; target: editor; signalName: "clicked" }
     SignalSpy { id: doubleClickedSpy; target: editor; signalName: "doubleClicked" }
     SignalSpy { id: rejectedSpy; target: editor; signalName: "inputRejected" }
+    SignalSpy { id: textSpy; target: editor; signalName: "textChanged" }
 
     TestCase {
         name: "AddressField"
@@ -88,6 +90,7 @@ Item {
             clickedSpy.clear()
             doubleClickedSpy.clear()
             rejectedSpy.clear()
+            textSpy.clear()
         }
 
         // One key a character, as typed: a key sequence holds four keys at most.
@@ -516,6 +519,97 @@ Item {
             field.setFieldRange(7, 1, 2)
             compare(field.fieldMinimum(7), 0)
             compare(field.fieldMaximum(-1), 255)
+        }
+
+        // The same keys as the widget's rows: what a line edit would insert but no octet holds.
+        function test_keysThatTypeNoOctet_data() {
+            return [
+                { tag: "Alt+a", field: 1, home: false, key: Qt.Key_A,
+                  modifiers: Qt.AltModifier, text: "a", result: "1.12.5.40", rejected: 1 },
+                { tag: "Ctrl+Alt+q", field: 1, home: false, key: Qt.Key_Q,
+                  modifiers: Qt.ControlModifier | Qt.AltModifier, text: "q",
+                  result: "1.12.5.40", rejected: 1 },
+                { tag: "Home then Alt+7", field: 2, home: true, key: Qt.Key_7,
+                  modifiers: Qt.AltModifier, text: "7", result: "1.12.5.40", rejected: 1 },
+                { tag: "a left-to-right mark", field: 1, home: false, key: 0,
+                  modifiers: Qt.NoModifier, text: "\u200E", result: "1.12.5.40", rejected: 1 },
+                { tag: "an emoji where it would fit", field: 0, home: false, key: 0,
+                  modifiers: Qt.NoModifier, text: "\uD83D\uDE00", result: "1.12.5.40",
+                  rejected: 1 },
+                { tag: "one event of two digits: the third digit advances, the fourth goes on",
+                  field: 1, home: false, key: 0, modifiers: Qt.NoModifier, text: "34",
+                  result: "1.123.4.40", rejected: 0 },
+                { tag: "one event of two digits in field 3: the fourth digit is refused",
+                  field: 3, home: false, key: 0, modifiers: Qt.NoModifier, text: "34",
+                  result: "1.12.5.403", rejected: 1 },
+            ]
+        }
+
+        function test_keysThatTypeNoOctet(data) {
+            editor.text = "1.12.5.40"
+            enter()
+            for (var i = 0; i < data.field; ++i)
+                keyClick(Qt.Key_Tab)
+            var field = findChild(editor, "field" + data.field)
+            verify(field.activeFocus)
+            field.cursorPosition = field.text.length
+            rejectedSpy.clear()
+            if (data.home) {
+                keyClick(Qt.Key_Home)
+                verify(findChild(editor, "field0").activeFocus)
+            }
+            keySender.click(editor, data.key === 0 ? Qt.Key_unknown : data.key, data.modifiers,
+                            data.text)
+            wait(0)
+            compare(editor.text, data.result)
+            compare(rejectedSpy.count, data.rejected)
+        }
+
+        // As a line edit's paste over a selection: one change, to the final text.
+        function test_ctrlVOverASelectionIsOneChange() {
+            editor.text = "66.181.103.35"
+            enter()
+            keyClick(Qt.Key_End)
+            keySequence("Ctrl+A")
+            clipboardProbe.put("496")
+            textSpy.clear()
+            var texts = []
+            var record = function() { texts.push(editor.text) }
+            editor.textChanged.connect(record)
+            keySequence("Ctrl+V")
+            editor.textChanged.disconnect(record)
+            compare(editor.text, "66.181.103.496")
+            compare(texts, ["66.181.103.496"])
+        }
+
+        // Read-only from the start or made so later: the edit is refused and reported once.
+        function test_readOnlyRefusesDeleteAndCut_data() {
+            return [
+                { tag: "Delete, declared read-only", declared: true, key: "Del" },
+                { tag: "Ctrl+X, declared read-only", declared: true, key: "Ctrl+X" },
+                { tag: "Delete, made read-only after creation", declared: false, key: "Del" },
+                { tag: "Ctrl+X, made read-only after creation", declared: false, key: "Ctrl+X" },
+            ]
+        }
+
+        function test_readOnlyRefusesDeleteAndCut(data) {
+            var form = createTemporaryObject(newForm, top,
+                                             { x: 200, editorReadOnly: data.declared })
+            form.editor.text = "10.0.0.5"
+            if (!data.declared)
+                form.editor.readOnly = true
+            var rejected = createTemporaryObject(spyComponent, top,
+                                                 { target: form.editor,
+                                                   signalName: "inputRejected" })
+            form.before.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Home)
+            // Field 0 selected, for the cut to have something to take.
+            findChild(form.editor, "field0").selectAll()
+            keySequence(data.key)
+            compare(form.editor.text, "10.0.0.5")
+            compare(rejected.count, 1)
         }
     }
 }

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 """Types into the Qt Quick typing probe with real X11 input (XTest), closes its window as a
 window manager would and checks the address it prints.
-  type_into_address_field.py PROBE [--text=TEXT] INPUT EXPECTED
-INPUT is typed character by character; "<S-Tab>" stands for Shift+Tab and "<NAME>" for the
-key of that X keysym name (<Tab>). Each key goes once the probe has reported the one before
-released, and every wait has a deadline."""
+  type_into_address_field.py PROBE [--text=TEXT] [--selection=TEXT] INPUT EXPECTED
+INPUT is typed character by character; "<S-Tab>" stands for Shift+Tab, "<middle>" for a
+middle click on field 1 and "<NAME>" for the key of that X keysym name (<Tab>). Each key or
+click goes once the probe has reported the one before released, and every wait has a
+deadline."""
 import os
 import select
 import subprocess
@@ -13,7 +14,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests"))
-from Xlib import display  # noqa: E402
+from Xlib import X, display  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
 
 from type_with_xtest import KEYSYMS, key  # noqa: E402
 from x11_window import close_window, find_window  # noqa: E402
@@ -44,10 +46,13 @@ class Lines:
 
 
 def key_names(typed):
-    """The keys to press, each a list of keysym names held together."""
+    """The keys to press, each a list of keysym names held together, or "<middle>"."""
     i = 0
     while i < len(typed):
-        if typed.startswith("<S-Tab>", i):
+        if typed.startswith("<middle>", i):
+            yield "<middle>"
+            i += len("<middle>")
+        elif typed.startswith("<S-Tab>", i):
             yield ["Shift_L", "Tab"]
             i += len("<S-Tab>")
         elif typed[i] == "<" and ">" in typed[i:]:
@@ -70,17 +75,31 @@ def press(screen, lines, names):
             sys.exit(f"the probe printed {line!r} for the release of {name}")
 
 
+def middle_click(screen, lines, at):
+    xtest.fake_input(screen, X.MotionNotify, x=at[0], y=at[1])
+    xtest.fake_input(screen, X.ButtonPress, 2)
+    xtest.fake_input(screen, X.ButtonRelease, 2)
+    screen.sync()
+    line = lines.next("release of the middle button")
+    if line != "released":
+        sys.exit(f"the probe printed {line!r} for the release of the middle button")
+
+
 def main():
     probe, *options, typed, expected = sys.argv[1:]
     program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
     try:
         lines = Lines(program.stdout)
-        line = lines.next("ready")
-        if line != "ready":
+        line = lines.next("ready").split()
+        if len(line) != 3 or line[0] != "ready":
             sys.exit(f"the probe did not get ready: {line!r}")
+        field1 = int(line[1]), int(line[2])
         screen = display.Display()
         for names in key_names(typed):
-            press(screen, lines, names)
+            if names == "<middle>":
+                middle_click(screen, lines, field1)
+            else:
+                press(screen, lines, names)
         window = find_window(screen.screen().root, TITLE)
         if window is None:
             sys.exit("the probe's window is gone")
