@@ -10,8 +10,8 @@
 // a user's keystrokes arrive: to the focus widget, or with a window given to that window's
 // focus object (a Qt Quick window). Tokens in angle brackets name keys: <BS> <Left> <Right>
 // <Home> <End> <S-Home> <S-End> <C-Left> <Tab> <S-Tab> <Enter> <Esc> <Del> <C-x> <C-z> <C-v>
-// <C-c> <S-Ins> <C-Ins>, and <KP,> for the numeric keypad's "," (its decimal separator in
-// Germany).
+// <C-c> <S-Ins> <C-Ins> <A-7>, and <KP,> for the numeric keypad's "," (its decimal separator
+// in Germany).
 inline void typeKeys(const QString& keys, QWindow* window = nullptr)
 {
     static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named = {
@@ -35,6 +35,7 @@ inline void typeKeys(const QString& keys, QWindow* window = nullptr)
         {"S-Ins", {Qt::Key_Insert, Qt::ShiftModifier}},
         {"C-Ins", {Qt::Key_Insert, Qt::ControlModifier}},
         {"KP,", {Qt::Key_Comma, Qt::KeypadModifier}},
+        {"A-7", {Qt::Key_7, Qt::AltModifier}},
     };
     for (int i = 0; i < keys.size(); ++i) {
         QWidget* target = window ? nullptr : QApplication::focusWidget();

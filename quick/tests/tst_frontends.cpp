@@ -259,6 +259,9 @@ void tst_FrontEnds::cases_data()
         *row("a paste of letters is refused") << "10.0.0.5" << false << "abc"
                                               << "<Tab><C-v>"
                                               << "10.0.0.5" << 0 << "10" << 1 << 0 << 1;
+        *row("Alt with a digit types nothing") << "1.2.3.4" << false << ""
+                                               << "<Tab><Home><A-7>"
+                                               << "1.2.3.4" << 0 << "" << 1 << 0 << 1;
         *row("a digit before a written sign is refused") << "-1.2.3.4" << false << ""
                                                          << "<Tab><Home>7"
                                                          << "-1.2.3.4" << 0 << "" << 1 << 0 << 1;
