@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 // The editing rules of the address editor for AddressField.qml: its four TextInput fields
 // report their keys, edits and focus changes here, and the rules act on them.
@@ -95,8 +96,19 @@ protected:
 private:
     void reportChange(int field, bool byUser);
     void announceChange(int field);
-    void checkLeft();
     bool attached() const;
+    int fieldIndex(const QObject* object) const;
+    // The focus path: decided at once, reported once the focus change is over.
+    bool filterFocusPath(QObject* watched, QEvent* event);
+    bool deliverThenReport(QObject* watched, QEvent* event);
+    void enter();
+    void leave(int field);
+    void lendFocus(int field);
+    int endLending();
+    void lentFocusMoved();
+    void setOutside(bool outside);
+    void report(std::function<void()> report);
+    void sendReports();
     // A write of text or value made before the four fields exist (a QML property binding).
     void writeWhenAttached(std::function<void()> write);
 
@@ -109,6 +121,17 @@ private:
     bool m_redirecting = false;
     bool m_enteredByKeyboard = false;
     bool m_writing = false;
+    // What a focus change causes, waiting until the change is over.
+    std::vector<std::function<void()>> m_reports;
+    bool m_reportsPosted = false;
+    bool m_sendingReports = false;
+    int m_delivering = 0;
+    // A field whose focus-out was for another window, a popup or a menu bar.
+    std::array<bool, 4> m_lostForAMoment{};
+    // The field that lent the focus that way, and the item that got it.
+    int m_lentBy = -1;
+    QPointer<QQuickItem> m_lentTo;
+    QMetaObject::Connection m_lentWatch;
     QString m_reportedText;
     quint32 m_reportedValue = 0;
     bool m_reportedAcceptable = true;
