@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A window with an AddressField between two text fields, for typing into it with real X11
 // input. It prints "ready" once the window is active with the focus in the text field before
-// the editor, "released" as each key is released in the window, and the editor's text when
-// the window is closed. The editor starts as created, or holding --text=TEXT.
-//   quick_typing_probe [--text=TEXT]
+// the editor (or after it, with --from=after), "released" as each key is released in the
+// window, and the editor's text when the window is closed. The editor starts as created, or
+// holding --text=TEXT.
+//   quick_typing_probe [--text=TEXT] [--from=before|after]
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -55,10 +56,13 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     QString text;
     bool written = false;
+    QString from = QStringLiteral("before");
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--text="))) {
             text = argument.section(u'=', 1);
             written = true;
+        } else if (argument.startsWith(QLatin1String("--from="))) {
+            from = argument.section(u'=', 1);
         }
     }
 
@@ -69,17 +73,18 @@ int main(int argc, char** argv)
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     auto* editor = window->findChild<QQuickItem*>(QStringLiteral("editor"));
-    auto* before = window->findChild<QQuickItem*>(QStringLiteral("before"));
-    if (!window || !editor || !before)
+    auto* start = window->findChild<QQuickItem*>(from);
+    if (!window || !editor || !start)
         return 1;
     if (written)
         editor->setProperty("text", text);
+    start->forceActiveFocus();
 
     ReleaseReporter releases;
     window->installEventFilter(&releases);
     bool ready = false;
     const auto announce = [&] {
-        if (!ready && window->isActive() && before->hasActiveFocus()) {
+        if (!ready && window->isActive() && start->hasActiveFocus()) {
             ready = true;
             say("ready");
         }

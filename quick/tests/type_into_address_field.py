@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 """Types into the Qt Quick typing probe with real X11 input (XTest), closes its window as a
 window manager would and checks the address it prints.
-  type_into_address_field.py PROBE [--text=TEXT] INPUT EXPECTED
+  type_into_address_field.py PROBE [--at-once] [PROBE OPTIONS] INPUT EXPECTED
 INPUT is typed character by character; "<S-Tab>" stands for Shift+Tab and "<NAME>" for the
 key of that X keysym name (<Tab>). Each key goes once the probe has reported the one before
-released, and every wait has a deadline."""
+released; with --at-once all keys go in one burst, as fast typing sends them, and then every
+release is awaited. Every wait has a deadline."""
 import os
 import select
 import subprocess
@@ -70,8 +71,24 @@ def press(screen, lines, names):
             sys.exit(f"the probe printed {line!r} for the release of {name}")
 
 
+def press_at_once(screen, lines, groups):
+    for names in groups:
+        for name in names:
+            key(screen, name, True)
+        for name in reversed(names):
+            key(screen, name, False)
+    screen.sync()
+    for names in groups:
+        for name in names:
+            line = lines.next(f"release of {name}")
+            if line != "released":
+                sys.exit(f"the probe printed {line!r} for the release of {name}")
+
+
 def main():
     probe, *options, typed, expected = sys.argv[1:]
+    at_once = "--at-once" in options
+    options = [option for option in options if option != "--at-once"]
     program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
     try:
         lines = Lines(program.stdout)
@@ -79,8 +96,11 @@ def main():
         if line != "ready":
             sys.exit(f"the probe did not get ready: {line!r}")
         screen = display.Display()
-        for names in key_names(typed):
-            press(screen, lines, names)
+        if at_once:
+            press_at_once(screen, lines, list(key_names(typed)))
+        else:
+            for names in key_names(typed):
+                press(screen, lines, names)
         window = find_window(screen.screen().root, TITLE)
         if window is None:
             sys.exit("the probe's window is gone")
