@@ -90,7 +90,8 @@ FocusScope {
                         selectionColor: frame.selectionColor
                         selectedTextColor: frame.selectedTextColor
                         font: frame.font
-                        activeFocusOnTab: true
+                        // The others are Tab stops while the editor has the focus (the rules).
+                        activeFocusOnTab: index === 0
                         selectByMouse: true
                         focus: index === 0
                         objectName: "field" + index

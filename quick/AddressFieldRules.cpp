@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -25,6 +26,8 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
         // A readOnly declared in QML arrives before the fields do.
         field->setProperty("readOnly", m_rules.isReadOnly());
         field->installEventFilter(this);
+        if (index > 0)
+            field->setActiveFocusOnTab(m_inside);
         m_announcedTexts[size_t(index)] = fieldText(index);
     }
     if (attached()) {
@@ -159,6 +162,8 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
         m_enteredByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                               reason == Qt::ShortcutFocusReason;
     }
+    if (filterFocusPath(watched, event))
+        return true;
     return QObject::eventFilter(watched, event);
 }
 
@@ -177,6 +182,72 @@ bool AddressFieldRules::pasteSelection(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(item, "deselect");
     m_rules.receiveText(field, QGuiApplication::clipboard()->text(QClipboard::Selection),
                         AddressEditRules::TextSource::Paste);
+    return true;
+}
+
+int AddressFieldRules::fieldIndex(const QObject* object) const
+{
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i) {
+        if (object && m_fields[size_t(i)] == object)
+            return i;
+    }
+    return -1;
+}
+
+bool AddressFieldRules::filterFocusPath(QObject* watched, QEvent* event)
+{
+    const int field = fieldIndex(watched);
+    if (field < 0)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusOut: {
+        // Sent before the activeFocus notifications that decide; only the event has a reason.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        m_lostForAMoment[size_t(field)] = reason == Qt::ActiveWindowFocusReason ||
+                                          reason == Qt::PopupFocusReason ||
+                                          reason == Qt::MenuBarFocusReason;
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        // The TextInput would take the focus as it handles the press, after every handler of
+        // ours: from outside, field 0 takes it first and the press goes no further. The
+        // field's TapHandler has seen it already.
+        if (!m_inside && field != 0 && m_fields[0] && m_fields[0]->isEnabled()) {
+            sendReports();
+            m_fields[0]->forceActiveFocus(Qt::MouseFocusReason);
+            sendReports();
+            return true;
+        }
+        return deliverThenReport(watched, event);
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::InputMethod:
+        return deliverThenReport(watched, event);
+    default:
+        return false;
+    }
+}
+
+// The field handles the event here rather than after the filter, so that a focus change it
+// makes (Tab, a move across the fields, a press) is over, and its reports out, before the
+// event returns to the event loop.
+bool AddressFieldRules::deliverThenReport(QObject* watched, QEvent* event)
+{
+    sendReports();
+    const int focused = focusedField();
+    const bool typed = event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod;
+    if (typed && focused >= 0 && m_fields[size_t(focused)] != watched) {
+        QCoreApplication::sendEvent(m_fields[size_t(focused)], event);
+        return true;
+    }
+    const QPointer<AddressFieldRules> self(this);
+    ++m_delivering;
+    watched->event(event);
+    if (!self)
+        return true;
+    if (--m_delivering == 0)
+        sendReports();
     return true;
 }
 
@@ -263,39 +334,151 @@ void AddressFieldRules::edited(int field)
         reportChange(field, true);
 }
 
+// Qt Quick notifies activeFocus once the whole move is made, the new item's first: where the
+// focus went is known here, so entry and exit are decided at once. What they report waits for
+// the move to finish (report()).
 void AddressFieldRules::focusChanged(int field, bool hasFocus)
 {
+    if (field < 0 || field >= AddressEditRules::FieldCount)
+        return;
     if (hasFocus) {
-        if (m_inside)
-            return;
-        // Every way in leads to the first field, as in the widget; once Qt Quick has finished
-        // the focus change under way (a press would take the focus back).
-        if (field != 0) {
-            QTimer::singleShot(0, this, [this] {
-                if (!m_inside && focusedField() > 0) {
+        if (!m_inside) {
+            if (field == 0) {
+                enter();
+            } else {
+                // Tab stops and the frame's focus lead to field 0 and a press is steered
+                // there; only a program (or a screen reader) reaches another field from
+                // outside. Its forceActiveFocus() gives the field the focus again after this
+                // notification, so field 0 takes it once that is over; keys that come first
+                // are handed on to it (deliverThenReport()).
+                report([this] {
+                    if (m_inside || focusedField() <= 0)
+                        return;
                     const QScopedValueRollback<bool> redirecting(m_redirecting, true);
                     focusField(0);
-                }
-            });
-            return;
+                });
+            }
+        } else if (m_lentBy >= 0) {
+            const int lentBy = endLending();
+            if (lentBy != field)
+                report([this, lentBy] { m_rules.fieldLeft(lentBy); });
         }
-        m_inside = true;
-        m_rules.entered(std::exchange(m_enteredByKeyboard, false));
-        Q_EMIT entered();
         return;
     }
-    m_rules.fieldLeft(field);
-    // Where the focus went is known once Qt Quick has moved it.
-    QTimer::singleShot(0, this, &AddressFieldRules::checkLeft);
+    if (!m_inside || m_redirecting)
+        return;
+    if (std::exchange(m_lostForAMoment[size_t(field)], false)) {
+        lendFocus(field);
+        return;
+    }
+    if (focusedField() >= 0)
+        report([this, field] { m_rules.fieldLeft(field); });
+    else
+        leave(field);
 }
 
-void AddressFieldRules::checkLeft()
+void AddressFieldRules::enter()
 {
-    if (!m_inside || focusedField() >= 0)
-        return;
+    m_inside = true;
+    setOutside(false);
+    // At once: keys already queued behind the entry must find field 0's text selected.
+    m_rules.entered(std::exchange(m_enteredByKeyboard, false));
+    report([this] { Q_EMIT entered(); });
+}
+
+void AddressFieldRules::leave(int field)
+{
     m_inside = false;
-    Q_EMIT exited();
-    Q_EMIT editingFinished();
+    setOutside(true);
+    report([this, field] {
+        m_rules.fieldLeft(field);
+        // A focus scope gives the focus back to the field that had it last: the next entry
+        // through the editor or its frame lands in field 0 directly.
+        if (!m_inside && m_fields[0])
+            m_fields[0]->setFocus(true);
+        Q_EMIT exited();
+        Q_EMIT editingFinished();
+    });
+}
+
+// Outside, field 0 is the editor's only Tab stop, as the widget's fields have field 0 as their
+// focus proxy: Shift+Tab from the control after lands there, not in field 3.
+void AddressFieldRules::setOutside(bool outside)
+{
+    for (int i = 1; i < AddressEditRules::FieldCount; ++i) {
+        if (QQuickItem* item = m_fields[size_t(i)])
+            item->setActiveFocusOnTab(!outside);
+    }
+}
+
+// The focus went to another window, a popup or a menu bar: the field is not left, and the
+// focus comes back to it. Should it move on from there instead, the field is left then.
+void AddressFieldRules::lendFocus(int field)
+{
+    m_rules.interrupt();
+    m_lentBy = field;
+    QQuickWindow* window = m_fields[size_t(field)] ? m_fields[size_t(field)]->window() : nullptr;
+    m_lentTo = window ? window->activeFocusItem() : nullptr;
+    disconnect(m_lentWatch);
+    if (window)
+        m_lentWatch = connect(window, &QQuickWindow::activeFocusItemChanged, this,
+                              &AddressFieldRules::lentFocusMoved);
+}
+
+int AddressFieldRules::endLending()
+{
+    disconnect(m_lentWatch);
+    m_lentTo = nullptr;
+    return std::exchange(m_lentBy, -1);
+}
+
+void AddressFieldRules::lentFocusMoved()
+{
+    auto* window = qobject_cast<QQuickWindow*>(sender());
+    QQuickItem* now = window ? window->activeFocusItem() : nullptr;
+    // No item, or the window's own: the window is inactive, or a closed popup left the focus
+    // nowhere. Within what took the focus: a popup's own items.
+    if (m_lentBy < 0 || !now || now == window->contentItem() || fieldIndex(now) >= 0 ||
+        (m_lentTo && (now == m_lentTo || m_lentTo->isAncestorOf(now))))
+        return;
+    leave(endLending());
+}
+
+// Reported after the focus change: Qt Quick's setParentItem() is not re-entrant, and a handler
+// that moves or deletes the editor while the change is delivered corrupts the item tree. The
+// events of the fields send the reports as soon as they are handled; a change from elsewhere
+// (a program, a click on another control, a window) has no such end to wait for, and its
+// reports go out from the event loop.
+void AddressFieldRules::report(std::function<void()> report)
+{
+    m_reports.push_back(std::move(report));
+    if (m_reportsPosted)
+        return;
+    m_reportsPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_reportsPosted = false;
+            sendReports();
+        },
+        Qt::QueuedConnection);
+}
+
+void AddressFieldRules::sendReports()
+{
+    // A focus change made by a report queues its own, which this loop sends in turn.
+    if (m_sendingReports)
+        return;
+    const QPointer<AddressFieldRules> self(this);
+    m_sendingReports = true;
+    while (!m_reports.empty()) {
+        const std::function<void()> next = m_reports.front();
+        m_reports.erase(m_reports.begin());
+        next();
+        if (!self)
+            return;
+    }
+    m_sendingReports = false;
 }
 
 void AddressFieldRules::announceChange(int field)

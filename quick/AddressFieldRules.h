@@ -104,8 +104,19 @@ private:
     bool pasteSelection(QObject* watched, QEvent* event);
     void reportChange(int field, bool byUser);
     void announceChange(int field);
-    void checkLeft();
     bool attached() const;
+    int fieldIndex(const QObject* object) const;
+    // The focus path: decided at once, reported once the focus change is over.
+    bool filterFocusPath(QObject* watched, QEvent* event);
+    bool deliverThenReport(QObject* watched, QEvent* event);
+    void enter();
+    void leave(int field);
+    void lendFocus(int field);
+    int endLending();
+    void lentFocusMoved();
+    void setOutside(bool outside);
+    void report(std::function<void()> report);
+    void sendReports();
     // A write of text or value made before the four fields exist (a QML property binding, or
     // the initial properties of createObject()); such writes are applied in the order made.
     void writeWhenAttached(std::function<void()> write);
@@ -123,6 +134,17 @@ private:
     bool m_enteredByKeyboard = false;
     bool m_writing = false;
     bool m_inserting = false;
+    // What a focus change causes, waiting until the change is over.
+    std::vector<std::function<void()>> m_reports;
+    bool m_reportsPosted = false;
+    bool m_sendingReports = false;
+    int m_delivering = 0;
+    // A field whose focus-out was for another window, a popup or a menu bar.
+    std::array<bool, 4> m_lostForAMoment{};
+    // The field that lent the focus that way, and the item that got it.
+    int m_lentBy = -1;
+    QPointer<QQuickItem> m_lentTo;
+    QMetaObject::Connection m_lentWatch;
     QString m_reportedText;
     quint32 m_reportedValue = 0;
     bool m_reportedAcceptable = true;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A window with an AddressField between two text fields, for typing into it with real X11
 // input. It prints "ready X Y" (the screen position of field 1's centre) once the window is
-// active with the focus in the text field before the editor, "released" as each key or mouse
-// button is released in the window, and the editor's text when the window is closed. The
-// editor starts as created, or holding --text=TEXT; --selection=TEXT owns the X11 selection.
-//   quick_typing_probe [--text=TEXT] [--selection=TEXT]
+// active with the focus in the text field before the editor (or after it, with --from=after),
+// "released" as each key or mouse button is released in the window, and the editor's text when
+// the window is closed. The editor starts as created, or holding --text=TEXT;
+// --selection=TEXT owns the X11 selection.
+//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after]
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -72,12 +73,15 @@ int main(int argc, char** argv)
     QString text;
     bool written = false;
     QString selection;
+    QString from = QStringLiteral("before");
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--text="))) {
             text = argument.section(u'=', 1);
             written = true;
         } else if (argument.startsWith(QLatin1String("--selection="))) {
             selection = argument.section(u'=', 1);
+        } else if (argument.startsWith(QLatin1String("--from="))) {
+            from = argument.section(u'=', 1);
         }
     }
 
@@ -88,8 +92,8 @@ int main(int argc, char** argv)
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     auto* editor = window->findChild<QQuickItem*>(QStringLiteral("editor"));
-    auto* before = window->findChild<QQuickItem*>(QStringLiteral("before"));
-    if (!window || !editor || !before)
+    auto* start = window->findChild<QQuickItem*>(from);
+    if (!window || !editor || !start)
         return 1;
     if (written)
         editor->setProperty("text", text);
@@ -98,12 +102,13 @@ int main(int argc, char** argv)
         return 1;
     if (!selection.isEmpty())
         QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
+    start->forceActiveFocus();
 
     ReleaseReporter releases;
     window->installEventFilter(&releases);
     bool ready = false;
     const auto announce = [&] {
-        if (!ready && window->isActive() && before->hasActiveFocus()) {
+        if (!ready && window->isActive() && start->hasActiveFocus()) {
             ready = true;
             const QPoint centre = field1->mapToGlobal(field1->boundingRect().center()).toPoint();
             say(QStringLiteral("ready %1 %2").arg(centre.x()).arg(centre.y()).toUtf8().constData());

@@ -12,6 +12,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtQuickTest>
 
 namespace {
@@ -131,6 +132,39 @@ public:
     }
 };
 
+// Keys as a real keyboard hands them over when typed fast: queued together, then handled one
+// after the other with no event-loop turn between them, so nothing posted runs in between.
+class Typist : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Each key is a character, or an object { key, modifiers, text }.
+    Q_INVOKABLE void typeAtOnce(QQuickWindow* window, const QVariantList& keys) const
+    {
+        for (const QVariant& entry : keys) {
+            int key = 0;
+            Qt::KeyboardModifiers modifiers;
+            QString text;
+            if (entry.typeId() == QMetaType::QString) {
+                text = entry.toString();
+                key = text.isEmpty() ? 0 : int(text.front().toUpper().unicode());
+            } else {
+                const QVariantMap map = entry.toMap();
+                key = map.value(QStringLiteral("key")).toInt();
+                modifiers = Qt::KeyboardModifiers(map.value(QStringLiteral("modifiers")).toInt());
+                text = map.value(QStringLiteral("text")).toString();
+            }
+            QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+            QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, key, modifiers,
+                                                   text);
+        }
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -153,6 +187,7 @@ public Q_SLOTS:
                                                   new AccessibleReader(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("keySender"),
                                                   new KeySender(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("typist"), new Typist(engine));
     }
 };
 

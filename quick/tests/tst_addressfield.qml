@@ -59,6 +59,41 @@ Item {
         AddressField { value: 0x01020304 }
     }
     Component { id: spyComponent; SignalSpy {} }
+    // Another window of the application, to take the activation away.
+    Window {
+        id: otherWindow
+        width: 60
+        height: 40
+    }
+
+    // What takes the focus for a moment: a popup, or a menu bar's item.
+    Popup {
+        id: popup
+        focus: true
+        width: 40
+        height: 40
+    }
+    Item {
+        id: menuBarStandIn
+        width: 10
+        height: 10
+    }
+
+    // Where a program and then a handler move an editor.
+    Item {
+        id: firstMove
+        x: 300
+        y: 10
+        width: 100
+        height: 40
+    }
+    Item {
+        id: elsewhere
+        x: 300
+        y: 60
+        width: 100
+        height: 40
+    }
 
     // The system clipboard, through a line edit's own copy and paste.
     TextInput {
@@ -75,6 +110,7 @@ Item {
     SignalSpy { id: doubleClickedSpy; target: editor; signalName: "doubleClicked" }
     SignalSpy { id: rejectedSpy; target: editor; signalName: "inputRejected" }
     SignalSpy { id: textSpy; target: editor; signalName: "textChanged" }
+    SignalSpy { id: finishedSpy; target: editor; signalName: "editingFinished" }
 
     TestCase {
         name: "AddressField"
@@ -83,7 +119,7 @@ Item {
         function init() {
             editor.value = 0
             before.forceActiveFocus()
-            wait(0) // the editor learns it was left once Qt Quick has moved the focus
+            wait(0) // a program's focus move is reported from the event loop
             enteredSpy.clear()
             exitedSpy.clear()
             editedSpy.clear()
@@ -91,6 +127,7 @@ Item {
             doubleClickedSpy.clear()
             rejectedSpy.clear()
             textSpy.clear()
+            finishedSpy.clear()
         }
 
         // One key a character, as typed: a key sequence holds four keys at most.
@@ -513,7 +550,8 @@ Item {
             keyClick(Qt.Key_Tab)
             keyClick(Qt.Key_End)
             form.after.forceActiveFocus()
-            compare(field.text, "192.168.0.254")
+            // A program's focus move is reported, and the field left reduced, from the event loop.
+            tryCompare(field, "text", "192.168.0.254")
             verify(field.acceptableInput)
             // Indexes outside the four fields are ignored.
             field.setFieldRange(7, 1, 2)
@@ -610,6 +648,225 @@ Item {
             keySequence(data.key)
             compare(form.editor.text, "10.0.0.5")
             compare(rejected.count, 1)
+        }
+
+        // As in the widget: the focus lent to another window, a popup or a menu bar comes
+        // back, the field was never left.
+        function test_focusLentForAMomentLeavesNothing_data() {
+            return [
+                { tag: "the window loses its activation and gets it back", lend: "window" },
+                { tag: "a popup takes the focus, closes and the editor gets it back",
+                  lend: "popup" },
+                { tag: "the menu bar takes the focus and gives it back", lend: "menuBar" },
+            ]
+        }
+
+        function test_focusLentForAMomentLeavesNothing(data) {
+            enter()
+            type("1.2.3.300") // a writer would store 44 already
+            keyClick(Qt.Key_Left)
+            var field3 = findChild(editor, "field3")
+            verify(field3.activeFocus)
+            compare(field3.cursorPosition, 2)
+            enteredSpy.clear()
+            var window = top.Window.window
+            if (data.lend === "window") {
+                otherWindow.show()
+                otherWindow.requestActivate()
+                // The other window is transient for this one, which counts as active still.
+                tryVerify(function() { return window.activeFocusItem === null })
+                window.requestActivate()
+                tryVerify(function() { return window.activeFocusItem !== null })
+                otherWindow.hide()
+            } else if (data.lend === "popup") {
+                popup.open()
+                tryVerify(function() { return popup.opened && !field3.activeFocus })
+                popup.close()
+                tryVerify(function() { return !popup.visible })
+                wait(0)
+                // Qt 6.4's popup leaves the focus to the window: the application gives it back.
+                compare(window.activeFocusItem, window.contentItem)
+                editor.forceActiveFocus()
+            } else {
+                menuBarStandIn.forceActiveFocus(Qt.MenuBarFocusReason)
+                verify(!field3.activeFocus)
+                editor.forceActiveFocus(Qt.MenuBarFocusReason)
+            }
+            wait(0) // anything the editor would report late has come
+            verify(field3.activeFocus)
+            compare(field3.cursorPosition, 2)
+            compare(editor.text, "1.2.3.300")
+            compare(exitedSpy.count, 0)
+            compare(enteredSpy.count, 0)
+            compare(finishedSpy.count, 0)
+        }
+
+        // The focus lent that way moves on to another control instead of coming back.
+        function test_focusLentThatMovesOnLeavesTheField_data() {
+            return [
+                { tag: "the inactive window moves its focus to the control after",
+                  lend: "window" },
+                { tag: "the popup's focus moves on to the control after", lend: "popup" },
+            ]
+        }
+
+        function test_focusLentThatMovesOnLeavesTheField(data) {
+            enter()
+            type("1.2.3.300")
+            var window = top.Window.window
+            if (data.lend === "window") {
+                otherWindow.show()
+                otherWindow.requestActivate()
+                tryVerify(function() { return window.activeFocusItem === null })
+                after.forceActiveFocus()
+                compare(exitedSpy.count, 0)
+                window.requestActivate()
+                tryVerify(function() { return window.activeFocusItem !== null })
+                otherWindow.hide()
+            } else {
+                popup.open()
+                tryVerify(function() { return popup.opened })
+                after.forceActiveFocus()
+                popup.close()
+                tryVerify(function() { return !popup.visible })
+            }
+            verify(after.activeFocus)
+            tryCompare(exitedSpy, "count", 1)
+            compare(finishedSpy.count, 1)
+            compare(editor.text, "1.2.3.44")
+        }
+
+        function test_tabBackInRightAfterLeavingEntersAtOnce() {
+            enter()
+            before.forceActiveFocus()
+            enteredSpy.clear()
+            keyClick(Qt.Key_Tab)
+            compare(enteredSpy.count, 1)
+            compare(exitedSpy.count, 1)
+            verify(findChild(editor, "field0").activeFocus)
+        }
+
+        // A press would give the focus to the field under it; the editor is entered at field 0
+        // before the click is over, and a key typed at once goes there.
+        function test_clickFromOutsideEntersField0AtOnce_data() {
+            return [
+                { tag: "a click on field 2", field: "field2" },
+                { tag: "a click on field 3", field: "field3" },
+            ]
+        }
+
+        function test_clickFromOutsideEntersField0AtOnce(data) {
+            editor.text = "1.2.3.4"
+            var target = findChild(editor, data.field)
+            mouseClick(target, target.width / 2, target.height / 2)
+            compare(enteredSpy.count, 1)
+            verify(findChild(editor, "field0").activeFocus)
+            typist.typeAtOnce(top.Window.window, ["7"])
+            compare(editor.text.split(".")[2], "3")
+            compare(editor.text.split(".")[3], "4")
+            verify(editor.text.split(".")[0].indexOf("7") >= 0, editor.text)
+        }
+
+        // Left from field 3, the editor is entered again at field 0, and a key typed at once
+        // goes there.
+        function test_aProgramEntersAtField0AfterLeavingFromField3_data() {
+            return [
+                { tag: "the focus given to the editor", target: "editor" },
+                { tag: "the focus given to field 2", target: "field2" },
+            ]
+        }
+
+        function test_aProgramEntersAtField0AfterLeavingFromField3(data) {
+            editor.text = "1.2.3.4"
+            enter()
+            keyClick(Qt.Key_End)
+            after.forceActiveFocus()
+            wait(0)
+            enteredSpy.clear()
+            var target = data.target === "editor" ? editor : findChild(editor, data.target)
+            target.forceActiveFocus()
+            typist.typeAtOnce(top.Window.window, ["7"])
+            // A program's entry leaves field 0's caret where it was.
+            compare(editor.text.split(".").slice(1), ["2", "3", "4"])
+            verify(editor.text.split(".")[0].indexOf("7") >= 0, editor.text)
+            verify(findChild(editor, "field0").activeFocus)
+            wait(0)
+            compare(enteredSpy.count, 1)
+        }
+
+        // Keys typed faster than the event loop turns, as a real keyboard delivers them.
+        function test_keysTypedAtOnceAfterEntering_data() {
+            return [
+                { tag: "Shift+Tab from the control after, then 5.6 into a new editor",
+                  from: "after", written: null,
+                  keys: [{ key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier }, "5", ".", "6"],
+                  text: "5.6.." },
+                { tag: "Shift+Tab from the control after, then 5.6 over 10.0.0.1",
+                  from: "after", written: "10.0.0.1",
+                  keys: [{ key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier }, "5", ".", "6"],
+                  text: "5.6.0.1" },
+                { tag: "Tab from the control before, then 5.6 into a new editor",
+                  from: "before", written: null,
+                  keys: [{ key: Qt.Key_Tab }, "5", ".", "6"], text: "5.6.." },
+            ]
+        }
+
+        function test_keysTypedAtOnceAfterEntering(data) {
+            var form = createTemporaryObject(newForm, top, { x: 200 })
+            if (data.written !== null)
+                form.editor.text = data.written
+            form[data.from].forceActiveFocus()
+            wait(0)
+            typist.typeAtOnce(top.Window.window, data.keys)
+            compare(form.editor.text, data.text)
+        }
+
+        // Qt Quick cannot reparent an item while it delivers a focus change, and moving an
+        // item that has the focus is one: the editor reports what leaving it changed once the
+        // focus has moved.
+        function test_aHandlerMayMoveTheEditorWhenItsLeavingChangesTheText_data() {
+            return [
+                { tag: "left by Tab", leave: "tab" },
+                { tag: "left by a click on the control after", leave: "click" },
+                { tag: "left by a program's focus elsewhere", leave: "program" },
+                { tag: "left as a program moves it", leave: "move" },
+            ]
+        }
+
+        function test_aHandlerMayMoveTheEditorWhenItsLeavingChangesTheText(data) {
+            var form = createTemporaryObject(newForm, top, { x: 200 })
+            var moved = form.editor
+            form.before.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            type("1.2.3.300")
+            verify(findChild(moved, "field3").activeFocus)
+            var textAtMove = ""
+            moved.textChanged.connect(function() {
+                if (moved.parent !== elsewhere) {
+                    textAtMove = moved.text
+                    moved.parent = elsewhere
+                }
+            })
+            if (data.leave === "tab")
+                keyClick(Qt.Key_Tab)
+            else if (data.leave === "click")
+                mouseClick(form.after, 5, 5)
+            else if (data.leave === "program")
+                form.after.forceActiveFocus()
+            else
+                moved.parent = firstMove
+            tryCompare(moved, "parent", elsewhere)
+            compare(textAtMove, "1.2.3.44")
+            var count = 0
+            for (var i = 0; i < elsewhere.children.length; ++i)
+                count += elsewhere.children[i] === moved ? 1 : 0
+            compare(count, 1)
+            compare(firstMove.children.length, 0)
+            for (var j = 0; j < form.children.length; ++j)
+                verify(form.children[j] !== moved)
+            moved.destroy()
+            tryCompare(elsewhere.children, "length", 0)
+            waitForRendering(top)
         }
     }
 }

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 """Types into the Qt Quick typing probe with real X11 input (XTest), closes its window as a
 window manager would and checks the address it prints.
-  type_into_address_field.py PROBE [--text=TEXT] [--selection=TEXT] INPUT EXPECTED
+  type_into_address_field.py PROBE [--at-once] [PROBE OPTIONS] INPUT EXPECTED
 INPUT is typed character by character; "<S-Tab>" stands for Shift+Tab, "<middle>" for a
 middle click on field 1 and "<NAME>" for the key of that X keysym name (<Tab>). Each key or
-click goes once the probe has reported the one before released, and every wait has a
+click goes once the probe has reported the one before released; with --at-once all keys go in
+one burst, as fast typing sends them, and then every release is awaited. Every wait has a
 deadline."""
 import os
 import select
@@ -75,6 +76,20 @@ def press(screen, lines, names):
             sys.exit(f"the probe printed {line!r} for the release of {name}")
 
 
+def press_at_once(screen, lines, groups):
+    for names in groups:
+        for name in names:
+            key(screen, name, True)
+        for name in reversed(names):
+            key(screen, name, False)
+    screen.sync()
+    for names in groups:
+        for name in names:
+            line = lines.next(f"release of {name}")
+            if line != "released":
+                sys.exit(f"the probe printed {line!r} for the release of {name}")
+
+
 def middle_click(screen, lines, at):
     xtest.fake_input(screen, X.MotionNotify, x=at[0], y=at[1])
     xtest.fake_input(screen, X.ButtonPress, 2)
@@ -87,6 +102,8 @@ def middle_click(screen, lines, at):
 
 def main():
     probe, *options, typed, expected = sys.argv[1:]
+    at_once = "--at-once" in options
+    options = [option for option in options if option != "--at-once"]
     program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
     try:
         lines = Lines(program.stdout)
@@ -95,11 +112,14 @@ def main():
             sys.exit(f"the probe did not get ready: {line!r}")
         field1 = int(line[1]), int(line[2])
         screen = display.Display()
-        for names in key_names(typed):
-            if names == "<middle>":
-                middle_click(screen, lines, field1)
-            else:
-                press(screen, lines, names)
+        if at_once:
+            press_at_once(screen, lines, list(key_names(typed)))
+        else:
+            for names in key_names(typed):
+                if names == "<middle>":
+                    middle_click(screen, lines, field1)
+                else:
+                    press(screen, lines, names)
         window = find_window(screen.screen().root, TITLE)
         if window is None:
             sys.exit("the probe's window is gone")
