@@ -34,10 +34,7 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
         for (const std::function<void()>& write : std::exchange(m_pendingWrites, {}))
             write();
     }
-    m_reportedText = text();
-    m_reportedValue = value();
-    m_reportedAcceptable = acceptableInput();
-    m_reportedBlank = blank();
+    m_rules.markReported();
 }
 
 void AddressFieldRules::setFrame(QQuickItem* frame)
@@ -90,10 +87,7 @@ void AddressFieldRules::writeWhenAttached(std::function<void()> write)
 
 void AddressFieldRules::setText(const QString& text)
 {
-    writeWhenAttached([this, text] {
-        const QScopedValueRollback<bool> writing(m_writing, true);
-        m_rules.writeText(text);
-    });
+    writeWhenAttached([this, text] { m_rules.writeText(text); });
 }
 
 quint32 AddressFieldRules::value() const
@@ -103,10 +97,7 @@ quint32 AddressFieldRules::value() const
 
 void AddressFieldRules::setValue(quint32 value)
 {
-    writeWhenAttached([this, value] {
-        const QScopedValueRollback<bool> writing(m_writing, true);
-        m_rules.writeValue(value);
-    });
+    writeWhenAttached([this, value] { m_rules.writeValue(value); });
 }
 
 bool AddressFieldRules::acceptableInput() const
@@ -143,10 +134,7 @@ void AddressFieldRules::setReadOnly(bool readOnly)
 
 void AddressFieldRules::clear()
 {
-    writeWhenAttached([this] {
-        const QScopedValueRollback<bool> writing(m_writing, true);
-        m_rules.clear();
-    });
+    writeWhenAttached([this] { m_rules.clear(); });
 }
 
 bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
@@ -274,10 +262,8 @@ int AddressFieldRules::fieldMaximum(int field) const
 
 void AddressFieldRules::reportAcceptable()
 {
-    if (const bool acceptable = acceptableInput(); acceptable != m_reportedAcceptable) {
-        m_reportedAcceptable = acceptable;
+    if (m_rules.takeReport().acceptableChanged)
         Q_EMIT acceptableInputChanged();
-    }
 }
 
 QQuickItem* AddressFieldRules::item(int field) const
@@ -331,7 +317,7 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
 void AddressFieldRules::edited(int field)
 {
     if (!m_inserting)
-        reportChange(field, true);
+        reportChange(field);
 }
 
 // Qt Quick notifies activeFocus once the whole move is made, the new item's first: where the
@@ -493,46 +479,34 @@ void AddressFieldRules::announceChange(int field)
     // A TextInput tells screen readers of a new caret but not of new text, so they would not
     // echo a typed digit as they do in a line edit: the change goes out as a line edit's does.
     if (QAccessible::isActive()) {
-        qsizetype start = 0;
-        while (start < before.size() && start < now.size() && before[start] == now[start])
-            ++start;
-        qsizetype end = 0;
-        while (end < before.size() - start && end < now.size() - start &&
-               before[before.size() - 1 - end] == now[now.size() - 1 - end])
-            ++end;
-        if (const QString removed = before.mid(start, before.size() - start - end);
-            !removed.isEmpty()) {
-            QAccessibleTextRemoveEvent event(item, int(start), removed);
+        const AddressEditRules::TextChange change = AddressEditRules::textChange(before, now);
+        if (!change.removed.isEmpty()) {
+            QAccessibleTextRemoveEvent event(item, change.start, change.removed);
             QAccessible::updateAccessibility(&event);
         }
-        if (const QString inserted = now.mid(start, now.size() - start - end);
-            !inserted.isEmpty()) {
-            QAccessibleTextInsertEvent event(item, int(start), inserted);
+        if (!change.inserted.isEmpty()) {
+            QAccessibleTextInsertEvent event(item, change.start, change.inserted);
             QAccessible::updateAccessibility(&event);
         }
     }
     before = now;
 }
 
-void AddressFieldRules::reportChange(int field, bool byUser)
+void AddressFieldRules::reportChange(int field)
 {
     announceChange(field);
-    const QString now = text();
-    if (now != m_reportedText) {
-        m_reportedText = now;
+    const AddressEditRules::Report report = m_rules.takeReport();
+    if (report.previousText != text()) {
         Q_EMIT textChanged();
-        if (byUser && !m_writing)
+        if (report.edited)
             Q_EMIT textEdited();
     }
-    if (const quint32 number = value(); number != m_reportedValue) {
-        m_reportedValue = number;
+    if (report.valueChanged)
         Q_EMIT valueChanged();
-    }
-    reportAcceptable();
-    if (const bool isBlank = blank(); isBlank != m_reportedBlank) {
-        m_reportedBlank = isBlank;
+    if (report.acceptableChanged)
+        Q_EMIT acceptableInputChanged();
+    if (report.blankChanged)
         Q_EMIT blankChanged();
-    }
     m_rules.fieldChanged(field);
 }
 
@@ -549,7 +523,7 @@ void AddressFieldRules::writeFieldText(int field, const QString& text)
         return;
     item->setProperty("text", text);
     item->setProperty("cursorPosition", 0);
-    reportChange(field, !m_writing);
+    reportChange(field);
 }
 
 int AddressFieldRules::cursorPosition(int field) const
@@ -604,7 +578,7 @@ void AddressFieldRules::insertText(int field, const QString& text)
         }
         QMetaObject::invokeMethod(item, "insert", Q_ARG(int, at), Q_ARG(QString, text));
     }
-    reportChange(field, true);
+    reportChange(field);
 }
 
 int AddressFieldRules::focusedField() const
@@ -630,7 +604,7 @@ void AddressFieldRules::postBackspace(int field)
         if (!item || focusedField() != field || at <= 0)
             return;
         QMetaObject::invokeMethod(item, "remove", Q_ARG(int, at - 1), Q_ARG(int, at));
-        reportChange(field, true);
+        reportChange(field);
     });
 }
 

@@ -102,7 +102,7 @@ private:
     // A middle click released on a field: the X11 selection goes in as a paste. True when
     // taken.
     bool pasteSelection(QObject* watched, QEvent* event);
-    void reportChange(int field, bool byUser);
+    void reportChange(int field);
     void announceChange(int field);
     bool attached() const;
     int fieldIndex(const QObject* object) const;
@@ -132,7 +132,6 @@ private:
     bool m_inside = false;
     bool m_redirecting = false;
     bool m_enteredByKeyboard = false;
-    bool m_writing = false;
     bool m_inserting = false;
     // What a focus change causes, waiting until the change is over.
     std::vector<std::function<void()>> m_reports;
@@ -145,10 +144,6 @@ private:
     int m_lentBy = -1;
     QPointer<QQuickItem> m_lentTo;
     QMetaObject::Connection m_lentWatch;
-    QString m_reportedText;
-    quint32 m_reportedValue = 0;
-    bool m_reportedAcceptable = true;
-    bool m_reportedBlank = false;
 };
 
 #endif
