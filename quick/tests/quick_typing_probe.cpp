@@ -6,6 +6,8 @@
 // the window is closed. The editor starts as created, or holding --text=TEXT;
 // --selection=TEXT owns the X11 selection.
 //   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after]
+#include "FindItem.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -32,18 +34,6 @@ Window {
     TextField { objectName: "after"; x: 130; y: 5; width: 100 }
 }
 )";
-
-// Repeater delegates are no QObject children of the editor: the item tree holds them.
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 void say(const char* line)
 {

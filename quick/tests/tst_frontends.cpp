@@ -3,6 +3,7 @@
 // each of them through the same small fixture: a line edit before the editor, the editor, a
 // line edit after it, typed into with key events as a user types.
 #include "EditorWindow.h"
+#include "FindItem.h"
 #include "TypeKeys.h"
 
 #include <IPEdit/IPEdit.h>
@@ -144,18 +145,6 @@ public:
     QSignalSpy& rejected() override { return *m_rejected; }
 
 private:
-    // By the visual tree: the editor's frame is its child item, not its child object.
-    static QQuickItem* findItem(QQuickItem* item, const QString& name)
-    {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_root;
