@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,6 +34,10 @@ public:
     virtual void focusBefore() = 0;
     virtual void focusAfter() = 0;
     virtual void type(const QString& keys) = 0;
+    virtual void click(int field) = 0;
+    virtual void setReadOnly(bool readOnly) = 0;
+    // Another window takes the activation, then gives it back.
+    virtual bool switchWindowAwayAndBack() = 0;
     // The field that has the focus; -1 for the control before the editor, 4 for the one after.
     virtual int focusedField() const = 0;
     virtual QString selectedText(int field) const = 0;
@@ -51,6 +56,22 @@ public:
     void focusBefore() override { m_window.before->setFocus(); }
     void focusAfter() override { m_window.after->setFocus(); }
     void type(const QString& keys) override { typeKeys(keys); }
+    void click(int field) override
+    {
+        QTest::mouseClick(m_window.panel->byteEdit(field), Qt::LeftButton);
+    }
+    void setReadOnly(bool readOnly) override { m_window.panel->setReadOnly(readOnly); }
+    bool switchWindowAwayAndBack() override
+    {
+        QWidget other;
+        other.resize(100, 50);
+        other.show();
+        other.activateWindow();
+        if (!QTest::qWaitForWindowActive(&other))
+            return false;
+        m_window.activateWindow();
+        return QTest::qWaitForWindowActive(&m_window);
+    }
     int focusedField() const override
     {
         QWidget* focus = QApplication::focusWidget();
@@ -127,6 +148,24 @@ public:
     void focusBefore() override { m_before->forceActiveFocus(); }
     void focusAfter() override { m_after->forceActiveFocus(); }
     void type(const QString& keys) override { typeKeys(keys, &m_window); }
+    void click(int field) override
+    {
+        QQuickItem* item = m_fields[size_t(field)];
+        const QPointF centre = item->mapToScene(item->boundingRect().center());
+        QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    void setReadOnly(bool readOnly) override { m_editor->setProperty("readOnly", readOnly); }
+    bool switchWindowAwayAndBack() override
+    {
+        QQuickWindow other;
+        other.resize(100, 50);
+        other.show();
+        other.requestActivate();
+        if (!QTest::qWaitForWindowActive(&other))
+            return false;
+        m_window.requestActivate();
+        return QTest::qWaitForWindowActive(&m_window);
+    }
     int focusedField() const override
     {
         QQuickItem* focus = m_window.activeFocusItem();
@@ -181,6 +220,8 @@ void tst_FrontEnds::cases_data()
     QTest::addColumn<QString>("start"); // "blank" for clear()
     QTest::addColumn<bool>("fromAfter");
     QTest::addColumn<QString>("clipboard");
+    // Keys as typeKeys() takes them, and what the user does between them: {click N} on field
+    // N, {away} another window taking the activation and giving it back, {read-only}.
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("focus");
@@ -251,6 +292,26 @@ void tst_FrontEnds::cases_data()
         *row("Alt with a digit types nothing") << "1.2.3.4" << false << ""
                                                << "<Tab><Home><A-7>"
                                                << "1.2.3.4" << 0 << "" << 1 << 0 << 1;
+        *row("a click from outside enters at field 0 and selects nothing")
+            << "1.2.3.4" << false << ""
+            << "{click 2}"
+            << "1.2.3.4" << 0 << "" << 1 << 0 << 0;
+        *row("a digit right after a click from outside goes to field 0")
+            << "1.2.3.4" << false << ""
+            << "{click 2}7"
+            << "71.2.3.4" << 0 << "" << 1 << 0 << 0;
+        *row("a click inside moves to the field and is no entry")
+            << "1.2.3.4" << false << ""
+            << "<Tab>{click 2}"
+            << "1.2.3.4" << 2 << "" << 1 << 0 << 0;
+        *row("another window taking the activation leaves nothing")
+            << "1.2.3.4" << false << ""
+            << "<Tab><End><BS>300{away}"
+            << "1.2.3.300" << 3 << "" << 1 << 0 << 0;
+        *row("read-only refuses a digit and still selects on entry")
+            << "1.2.3.4" << false << ""
+            << "{read-only}<Tab>5"
+            << "1.2.3.4" << 0 << "1" << 1 << 0 << 1;
         *row("a digit before a written sign is refused") << "-1.2.3.4" << false << ""
                                                          << "<Tab><Home>7"
                                                          << "-1.2.3.4" << 0 << "" << 1 << 0 << 1;
@@ -281,7 +342,23 @@ void tst_FrontEnds::cases()
         QGuiApplication::clipboard()->setText(clipboard);
     if (fromAfter)
         editor->focusAfter();
-    editor->type(keys);
+    static const QRegularExpression action(QStringLiteral("\\{([^}]*)\\}"));
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : action.globalMatch(keys)) {
+        editor->type(keys.mid(done, match.capturedStart() - done));
+        done = match.capturedEnd();
+        const QString what = match.captured(1);
+        if (what.startsWith(QLatin1String("click ")))
+            editor->click(what.mid(6).toInt());
+        else if (what == QLatin1String("away"))
+            QVERIFY(editor->switchWindowAwayAndBack());
+        else if (what == QLatin1String("read-only"))
+            editor->setReadOnly(true);
+        else
+            QFAIL(qPrintable(what));
+        QCoreApplication::processEvents();
+    }
+    editor->type(keys.mid(done));
 
     QCOMPARE(editor->text(), text);
     QCOMPARE(editor->focusedField(), focus);
