@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -24,6 +25,8 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     if (field) {
         // A readOnly declared in QML arrives before the fields do.
         field->setProperty("readOnly", m_rules.isReadOnly());
+        field->setProperty("inputMethodHints",
+                           QVariant::fromValue(AddressEditRules::inputMethodHints()));
         field->installEventFilter(this);
         m_announcedTexts[size_t(index)] = fieldText(index);
     }
@@ -148,6 +151,9 @@ void AddressFieldRules::clear()
 
 bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::InputMethod &&
+        commitInput(watched, static_cast<QInputMethodEvent*>(event)))
+        return true;
     if (event->type() == QEvent::MouseButtonDblClick)
         Q_EMIT doubleClicked();
     if (event->type() == QEvent::MouseButtonRelease && pasteSelection(watched, event))
@@ -160,6 +166,17 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
                               reason == Qt::ShortcutFocusReason;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool AddressFieldRules::commitInput(QObject* watched, QInputMethodEvent* event)
+{
+    const auto found = std::find(m_fields.begin(), m_fields.end(), watched);
+    if (found == m_fields.end() || !*found)
+        return false;
+    event->accept();
+    if ((*found)->isVisible() && (*found)->isEnabled() && !event->commitString().isEmpty())
+        m_rules.commitText(event->commitString());
+    return true;
 }
 
 bool AddressFieldRules::pasteSelection(QObject* watched, QEvent* event)
