@@ -290,6 +290,37 @@ bool AddressEditRules::fitsOneMore(int field) const
     return kept + 1 <= InputLimit;
 }
 
+void AddressEditRules::commitText(const QString& text)
+{
+    if (m_readOnly) {
+        m_fields.inputRejected();
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int field = m_fields.focusedField();
+        if (!isField(field))
+            return;
+        QChar c = text[i];
+        // A character outside the Basic Multilingual Plane is one refusal, not two.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        // An input method deletes by its replacement range, never by a typed Backspace.
+        if (c == u'\b')
+            c = QChar(QChar::ReplacementCharacter);
+        keyDown(field, Key::Other, QString(c));
+        const QChar passed = filterCharacter(field, c);
+        if (!passed.isNull() && m_fields.focusedField() == field)
+            m_fields.insertText(field, QString(passed));
+    }
+}
+
+Qt::InputMethodHints AddressEditRules::inputMethodHints()
+{
+    // Qt Virtual Keyboard's digits layout has no separator key in some versions; its numbers
+    // layout has the decimal separator.
+    return Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+}
+
 void AddressEditRules::fieldChanged(int field)
 {
     if (!isField(field))

@@ -139,6 +139,14 @@ public:
     QChar filterCharacter(int field, QChar character);
     // Whether one more typed character fits into the field, in place of its selection.
     bool fitsOneMore(int field) const;
+    // An input method's commit: each character goes through filterCharacter() and the
+    // advance as a typed key does, into the field that has the focus by then, and is inserted
+    // in place of the selection. A commit finding no field with the focus is dropped; one
+    // made while read-only is refused whole, as a paste is.
+    void commitText(const QString& text);
+    // What the fields ask of an input method: a keyboard of numbers with a separator key for
+    // the dots, without word prediction or capitals.
+    static Qt::InputMethodHints inputMethodHints();
     // After every change of a field's text has been reported: the advance after three digits.
     void fieldChanged(int field);
     // The field lost the focus: its number is reduced to an octet.

@@ -88,8 +88,6 @@ qIPByteEdit::qIPByteEdit(QWidget* parent)
     setFieldAlignment(taCenter);
     setFrame(false);
     setValidator(new InputLimitValidator(this, d.get()));
-    // Composed input would bypass the character filter.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
     d->cancelInnerMargins();
     d->lengthBeforeEdit = int(text().size());
     connect(this, &QLineEdit::textChanged, this, [this] { d->textWasChanged(); });

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -81,6 +82,7 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         field->setAutoSelect(false);
         field->setTag(i);
         field->setInputLimit(AddressEditRules::InputLimit);
+        field->setInputMethodHints(AddressEditRules::inputMethodHints());
         // Painting its own background, a field repaints alone as it is typed into, not the
         // styled panel behind it.
         field->setAutoFillBackground(true);
@@ -461,6 +463,17 @@ void qIPEditPrivate::ByteEditKeyPress(QObject* Sender, QChar& Key)
         Key = rules.filterCharacter(field, AddressEditRules::typedCharacter(Key, keyFromKeypad));
 }
 
+// The field's own handling would insert the commit past the character filter and draw the
+// pre-edit beside the octet's digits, where it reads as part of the address: the commit is
+// typed through the rules, and the pre-edit is left to the input method's own window.
+void qIPEditPrivate::inputMethodEvent(QInputMethodEvent* event)
+{
+    event->accept();
+    if (!q->isVisible() || !q->isEnabled() || event->commitString().isEmpty())
+        return;
+    rules.commitText(event->commitString());
+}
+
 void qIPEditPrivate::inputRejected()
 {
     Q_EMIT q->inputRejected();
@@ -569,6 +582,12 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
                     AddressEditRules::KeyRole::Undo &&
                 d->rules.undoPaste())
                 return true;
+        }
+        break;
+    case QEvent::InputMethod:
+        if (field) {
+            d->inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+            return true;
         }
         break;
     case QEvent::ShortcutOverride:

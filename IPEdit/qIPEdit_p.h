@@ -15,6 +15,7 @@
 #include <vector>
 
 class QFocusEvent;
+class QInputMethodEvent;
 class QLabel;
 class QMouseEvent;
 
@@ -28,6 +29,7 @@ public:
     void PanelEnter(QObject* Sender);
     void ByteEditKeyDown(int field, QKeyEvent* event);
     void ByteEditKeyPress(QObject* Sender, QChar& Key);
+    void inputMethodEvent(QInputMethodEvent* event);
     void ByteEditExit(QObject* Sender);
     void ByteEditClick(QObject* Sender);
     void ByteEditChange(QObject* Sender);

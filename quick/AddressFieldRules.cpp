@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -25,6 +26,8 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     if (field) {
         // A readOnly declared in QML arrives before the fields do.
         field->setProperty("readOnly", m_rules.isReadOnly());
+        field->setProperty("inputMethodHints",
+                           QVariant::fromValue(AddressEditRules::inputMethodHints()));
         field->installEventFilter(this);
         if (index > 0)
             field->setActiveFocusOnTab(m_inside);
@@ -139,10 +142,16 @@ void AddressFieldRules::clear()
 
 bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
+    // A commit or a middle click may move the focus on: what that causes goes out before the
+    // event returns, as after a key.
+    if ((event->type() == QEvent::InputMethod &&
+         commitInput(watched, static_cast<QInputMethodEvent*>(event))) ||
+        (event->type() == QEvent::MouseButtonRelease && pasteSelection(watched, event))) {
+        sendReports();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonDblClick)
         Q_EMIT doubleClicked();
-    if (event->type() == QEvent::MouseButtonRelease && pasteSelection(watched, event))
-        return true;
     // Only the focus event knows how the focus came; the entry into field 0 may be a
     // redirection that has lost it.
     if (event->type() == QEvent::FocusIn && !m_inside && !m_redirecting) {
@@ -153,6 +162,17 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
     if (filterFocusPath(watched, event))
         return true;
     return QObject::eventFilter(watched, event);
+}
+
+bool AddressFieldRules::commitInput(QObject* watched, QInputMethodEvent* event)
+{
+    const auto found = std::find(m_fields.begin(), m_fields.end(), watched);
+    if (found == m_fields.end() || !*found)
+        return false;
+    event->accept();
+    if ((*found)->isVisible() && (*found)->isEnabled() && !event->commitString().isEmpty())
+        m_rules.commitText(event->commitString());
+    return true;
 }
 
 bool AddressFieldRules::pasteSelection(QObject* watched, QEvent* event)

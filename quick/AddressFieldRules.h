@@ -4,6 +4,7 @@
 
 #include <IPEdit/AddressEditRules.h>
 
+#include <QInputMethodEvent>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -102,6 +103,9 @@ private:
     // A middle click released on a field: the X11 selection goes in as a paste. True when
     // taken.
     bool pasteSelection(QObject* watched, QEvent* event);
+    // An input method's event for a field: its commit typed through the rules, its pre-edit
+    // never shown, where it would read as part of the octet. True when taken.
+    bool commitInput(QObject* watched, QInputMethodEvent* event);
     void reportChange(int field);
     void announceChange(int field);
     bool attached() const;

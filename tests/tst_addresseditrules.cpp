@@ -196,6 +196,9 @@ private slots:
     void charactersAKeyTypes();
     void refusedKeys_data();
     void refusedKeys();
+    void commitsAreTyped_data();
+    void commitsAreTyped();
+    void hintsAskForNumbersWithASeparator();
 };
 
 void tst_AddressEditRules::typing_data()
@@ -958,6 +961,81 @@ void tst_AddressEditRules::refusedKeys()
     QCOMPARE(fields.rules.refusesKey(role), refused);
     QCOMPARE(fields.rejected, refused ? 1 : 0);
     QCOMPARE(fields.address(), QStringLiteral("0.0.0.0"));
+}
+
+void tst_AddressEditRules::commitsAreTyped_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("selected"); // field 0's whole text, else the caret at its end
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QStringList>("commits");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("rejected");
+
+    QTest::newRow("a whole address in one commit")
+        << "..." << false << false << QStringList{"192.168.0.1"} << "192.168.0.1" << 3 << 0;
+    QTest::newRow("letters are refused one by one")
+        << "..." << false << false << QStringList{"abc"} << "..." << 0 << 3;
+    QTest::newRow("a fourth digit carries on, the field left reduced")
+        << "..." << false << false << QStringList{"9999"} << "231.9.." << 1 << 0;
+    QTest::newRow("digits with no room left are refused")
+        << "123..." << false << false << QStringList{"45"} << "123..." << 0 << 2;
+    QTest::newRow("commits of one character each, the dot jumping")
+        << "..." << false << false << QStringList{"1", ".", "2"} << "1.2.." << 1 << 0;
+    QTest::newRow("a sign is refused, the digit after it typed")
+        << "..." << false << false << QStringList{"-5"} << "5..." << 0 << 1;
+    QTest::newRow("a dot right after the advance confirms it")
+        << "..." << false << false << QStringList{"123.4"} << "123.4.." << 1 << 0;
+    QTest::newRow("a commit replaces the selection")
+        << "123.4.5.6" << true << false << QStringList{"7"} << "7.4.5.6" << 0 << 0;
+    QTest::newRow("an emoji is one refused character")
+        << "..." << false << false << QStringList{QStringLiteral("1\U0001F600")} << "1..." << 0
+        << 1;
+    QTest::newRow("a Backspace in a commit deletes nothing")
+        << "12..." << false << false << QStringList{"\b"} << "12..." << 0 << 1;
+    QTest::newRow("read-only refuses each commit whole")
+        << "1.2.3.4" << false << true << QStringList{"56", "."} << "1.2.3.4" << 0 << 2;
+}
+
+void tst_AddressEditRules::commitsAreTyped()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, selected);
+    QFETCH(bool, readOnly);
+    QFETCH(QStringList, commits);
+    QFETCH(QString, address);
+    QFETCH(int, focus);
+    QFETCH(int, rejected);
+
+    FakeFields fields;
+    const QStringList pieces = start.split(u'.');
+    for (int i = 0; i < 4; ++i)
+        fields.texts.at(size_t(i)) = pieces.value(i);
+    if (selected)
+        fields.setSelection(0, 0, int(fields.texts[0].size()));
+    else
+        fields.setCursorPosition(0, int(fields.texts[0].size()));
+    fields.rules.setReadOnly(readOnly);
+    for (const QString& commit : commits) {
+        fields.rules.commitText(commit);
+        // Nothing longer than a typed octet ever stands in a field.
+        for (const QString& text : fields.texts)
+            QVERIFY2(text.size() <= AddressEditRules::InputLimit, qPrintable(text));
+    }
+    QCOMPARE(fields.address(), address);
+    QCOMPARE(fields.focusedField(), focus);
+    QCOMPARE(fields.rejected, rejected);
+}
+
+void tst_AddressEditRules::hintsAskForNumbersWithASeparator()
+{
+    const Qt::InputMethodHints hints = AddressEditRules::inputMethodHints();
+    // A digits-only layout has no key for the dots.
+    QVERIFY(hints.testFlag(Qt::ImhFormattedNumbersOnly));
+    QVERIFY(!hints.testFlag(Qt::ImhDigitsOnly));
+    QVERIFY(hints.testFlag(Qt::ImhNoPredictiveText));
+    QVERIFY(hints.testFlag(Qt::ImhNoAutoUppercase));
 }
 
 // QKeyEvent::matches() reads the platform's key bindings, which need a GUI application.

@@ -2,6 +2,7 @@
 #include <IPEdit/Translation.h>
 
 #include <QAccessible>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QObject>
@@ -165,6 +166,38 @@ public:
     }
 };
 
+// What an input method sends: TestCase has no way to send a QInputMethodEvent.
+class InputMethodSender : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit InputMethodSender(QObject* parent) : QObject(parent) {}
+
+    // To the item that has the active focus in the item's window, as an input method sends it.
+    Q_INVOKABLE void commit(QQuickItem* item, const QString& commit,
+                            const QString& preedit = QString())
+    {
+        send(item->window()->activeFocusItem(), commit, preedit);
+    }
+    // To the item itself, whether it has the focus or not.
+    Q_INVOKABLE void send(QQuickItem* item, const QString& commit,
+                          const QString& preedit = QString())
+    {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(item, &event);
+    }
+    Q_INVOKABLE int hints(QQuickItem* item) const
+    {
+        return item->inputMethodQuery(Qt::ImHints).toInt();
+    }
+    Q_INVOKABLE bool enabled(QQuickItem* item) const
+    {
+        return item->inputMethodQuery(Qt::ImEnabled).toBool();
+    }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -188,6 +221,8 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("keySender"),
                                                   new KeySender(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("typist"), new Typist(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("inputMethod"),
+                                                  new InputMethodSender(engine));
     }
 };
 

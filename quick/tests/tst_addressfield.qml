@@ -868,5 +868,110 @@ Item {
             tryCompare(elsewhere.children, "length", 0)
             waitForRendering(top)
         }
+
+        function focusedFieldOf(item) {
+            for (var i = 0; i < 4; ++i) {
+                if (findChild(item, "field" + i).activeFocus)
+                    return i
+            }
+            return -1
+        }
+
+        // An input method's commits, sent to the field that has the focus by then.
+        function test_inputMethodCommitsAreTyped_data() {
+            return [
+                { tag: "an address in one commit fills the fields", start: "blank",
+                  commits: ["192.168.0.1"], text: "192.168.0.1", focus: 3, rejected: 0,
+                  edited: 8 },
+                { tag: "letters are refused and reported", start: "blank", commits: ["abc"],
+                  text: "...", focus: 0, rejected: 3, edited: 0 },
+                { tag: "a fourth digit carries on, the field left reduced", start: "blank",
+                  commits: ["9999"], text: "231.9..", focus: 1, rejected: 0, edited: 5 },
+                { tag: "digits into a full field are refused", start: "123...",
+                  caretAtEnd: true, commits: ["45"], text: "123...", focus: 0, rejected: 2,
+                  edited: 0 },
+                { tag: "one character a commit, the dot jumping", start: "blank",
+                  commits: ["1", ".", "2"], text: "1.2..", focus: 1, rejected: 0, edited: 2 },
+                { tag: "a minus sign is refused, the digit typed", start: "blank",
+                  commits: ["-5"], text: "5...", focus: 0, rejected: 1, edited: 1 },
+                { tag: "a commit replaces the selection, its dot jumping on",
+                  start: "123.2.3.4", commits: ["7.5"], text: "7.5.3.4", focus: 1,
+                  rejected: 0, edited: 2 },
+                { tag: "read-only refuses the commit and reports it", start: "1.2.3.4",
+                  caretAtEnd: true, readOnly: true, commits: ["5"], text: "1.2.3.4", focus: 0,
+                  rejected: 1, edited: 0 },
+            ]
+        }
+
+        function test_inputMethodCommitsAreTyped(data) {
+            if (data.start === "blank")
+                editor.clear()
+            else
+                editor.text = data.start
+            editor.readOnly = !!data.readOnly
+            enter() // field 0's text selected
+            var field0 = findChild(editor, "field0")
+            if (data.caretAtEnd)
+                field0.cursorPosition = field0.text.length
+            for (var i = 0; i < data.commits.length; ++i) {
+                inputMethod.commit(editor, data.commits[i])
+                for (var f = 0; f < 4; ++f)
+                    verify(findChild(editor, "field" + f).text.length <= 3)
+            }
+            editor.readOnly = false
+            compare(editor.text, data.text)
+            compare(focusedFieldOf(editor), data.focus)
+            compare(rejectedSpy.count, data.rejected)
+            compare(editedSpy.count, data.edited)
+        }
+
+        function test_aPreeditIsNoPartOfTheAddress() {
+            editor.text = "1.2.3.4"
+            enter()
+            var field0 = findChild(editor, "field0")
+            field0.cursorPosition = 1
+            textSpy.clear()
+            inputMethod.commit(editor, "", "23")
+            compare(editor.text, "1.2.3.4")
+            compare(field0.text, "1")
+            compare(textSpy.count, 0)
+            // Not shown either: the field would show "123" where only "1" stands.
+            compare(field0.preeditText, "")
+            inputMethod.commit(editor, "23")
+            compare(editor.text, "123.2.3.4")
+        }
+
+        function test_aCommitReachesNoHiddenOrDisabledEditor_data() {
+            return [ { tag: "hidden", hidden: true }, { tag: "disabled", hidden: false } ]
+        }
+
+        function test_aCommitReachesNoHiddenOrDisabledEditor(data) {
+            editor.text = "1.2.3.4"
+            enter()
+            var field0 = findChild(editor, "field0")
+            field0.cursorPosition = 1
+            if (data.hidden)
+                editor.visible = false
+            else
+                editor.enabled = false
+            textSpy.clear()
+            inputMethod.send(field0, "5")
+            var text = editor.text
+            editor.visible = true
+            editor.enabled = true
+            compare(text, "1.2.3.4")
+            compare(textSpy.count, 0)
+            compare(rejectedSpy.count, 0)
+        }
+
+        function test_fieldsAskForANumberKeyboard() {
+            var expected = Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+                           | Qt.ImhNoAutoUppercase
+            for (var i = 0; i < 4; ++i) {
+                var field = findChild(editor, "field" + i)
+                compare(inputMethod.hints(field), expected)
+                verify(inputMethod.enabled(field))
+            }
+        }
     }
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -44,7 +45,17 @@ public:
     virtual QSignalSpy& entered() = 0;
     virtual QSignalSpy& exited() = 0;
     virtual QSignalSpy& rejected() = 0;
+    // Sends an input method's commit to the focused field.
+    virtual void commit(const QString& text) = 0;
+    virtual int inputMethodHints(int field) const = 0;
 };
+
+void sendCommit(QObject* target, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(target, &event);
+}
 
 class WidgetFrontEnd : public FrontEnd
 {
@@ -88,6 +99,11 @@ public:
     QSignalSpy& entered() override { return m_entered; }
     QSignalSpy& exited() override { return m_exited; }
     QSignalSpy& rejected() override { return m_rejected; }
+    void commit(const QString& text) override { sendCommit(QApplication::focusWidget(), text); }
+    int inputMethodHints(int field) const override
+    {
+        return m_window.panel->byteEdit(field)->inputMethodQuery(Qt::ImHints).toInt();
+    }
 
 private:
     EditorWindow m_window;
@@ -182,6 +198,11 @@ public:
     QSignalSpy& entered() override { return *m_entered; }
     QSignalSpy& exited() override { return *m_exited; }
     QSignalSpy& rejected() override { return *m_rejected; }
+    void commit(const QString& text) override { sendCommit(m_window.activeFocusItem(), text); }
+    int inputMethodHints(int field) const override
+    {
+        return m_fields[size_t(field)]->inputMethodQuery(Qt::ImHints).toInt();
+    }
 
 private:
     QQmlEngine m_engine;
@@ -212,6 +233,10 @@ class tst_FrontEnds : public QObject
 private slots:
     void cases_data();
     void cases();
+    void inputMethodCommits_data();
+    void inputMethodCommits();
+    void inputMethodHints_data();
+    void inputMethodHints();
 };
 
 void tst_FrontEnds::cases_data()
@@ -367,6 +392,86 @@ void tst_FrontEnds::cases()
     QCOMPARE(editor->entered().size(), entered);
     QCOMPARE(editor->exited().size(), exited);
     QCOMPARE(editor->rejected().size(), rejected);
+}
+
+void tst_FrontEnds::inputMethodCommits_data()
+{
+    QTest::addColumn<QString>("frontEnd");
+    QTest::addColumn<QString>("start"); // "blank" for clear()
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("commits");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("rejected");
+
+    for (const char* frontEnd : {"widget", "quick"}) {
+        const auto row = [frontEnd](const char* name) {
+            return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
+        };
+        *row("a committed address fills the fields")
+            << "blank"
+            << "<Tab>" << QStringList{"192.168.0.1"} << "192.168.0.1" << 3 << 0;
+        *row("committed letters are refused one by one")
+            << "blank"
+            << "<Tab>" << QStringList{"abc"} << "..." << 0 << 3;
+        *row("a committed fourth digit carries on")
+            << "blank"
+            << "<Tab>" << QStringList{"9999"} << "231.9.." << 1 << 0;
+        *row("committed digits with no room are refused")
+            << "123.2.3.4"
+            << "<Tab><Right>" << QStringList{"45"} << "123.2.3.4" << 0 << 2;
+        *row("commits of one character each, the dot jumping")
+            << "blank"
+            << "<Tab>" << QStringList{"1", ".", "2"} << "1.2.." << 1 << 0;
+        *row("a committed sign is refused") << "blank"
+                                            << "<Tab>" << QStringList{"-5"} << "5..." << 0 << 1;
+    }
+}
+
+void tst_FrontEnds::inputMethodCommits()
+{
+    QFETCH(QString, frontEnd);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, commits);
+    QFETCH(QString, text);
+    QFETCH(int, focus);
+    QFETCH(int, rejected);
+
+    const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
+    QVERIFY(editor->show());
+    if (start == QLatin1String("blank"))
+        editor->clear();
+    else
+        editor->setText(start);
+    editor->type(keys);
+    for (const QString& commit : commits) {
+        editor->commit(commit);
+        QCoreApplication::processEvents();
+    }
+
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(editor->focusedField(), focus);
+    QCOMPARE(editor->rejected().size(), rejected);
+}
+
+void tst_FrontEnds::inputMethodHints_data()
+{
+    QTest::addColumn<QString>("frontEnd");
+    QTest::newRow("widget") << "widget";
+    QTest::newRow("quick") << "quick";
+}
+
+void tst_FrontEnds::inputMethodHints()
+{
+    QFETCH(QString, frontEnd);
+
+    const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
+    QVERIFY(editor->show());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(
+            editor->inputMethodHints(i),
+            int(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase));
 }
 
 QTEST_MAIN(tst_FrontEnds)
