@@ -27,12 +27,20 @@ def check(what, actual, expected):
         failures.append(what)
 
 
-def pump(seconds):
+DEADLINE = 30
+
+
+def pump_until(ready, deadline=DEADLINE):
+    """Runs the bus's events until ready() gives a true value, which it returns, or the deadline
+    passes (then the last value, for the check to report)."""
     context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
+    end = time.monotonic() + deadline
+    while True:
         while context.pending():
             context.iteration(False)
+        value = ready()
+        if value or time.monotonic() > end:
+            return value
         time.sleep(0.02)
 
 
@@ -50,17 +58,23 @@ def find(node, predicate, depth=0):
 
 def application(name):
     desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
+
+    def found():
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == name:
                 return app
-        time.sleep(0.1)
-    sys.exit(f"{name} did not appear on the accessibility bus")
+        return None
+
+    app = pump_until(found)
+    if app is None:
+        sys.exit(f"{name} did not appear on the accessibility bus within {DEADLINE} s")
+    return app
 
 
-def last_focus():
-    pump(0.3)
+def last_focus(expected):
+    """The last focus event, once it is the expected one (or at the deadline)."""
+    pump_until(lambda: focus_events and focus_events[-1] == expected)
     return focus_events[-1] if focus_events else None
 
 
@@ -73,7 +87,6 @@ def tap(screen, name, shift=False):
     if shift:
         xtest.fake_input(screen, X.KeyRelease, screen.keysym_to_keycode(XK.XK_Shift_L))
     screen.sync()
-    pump(0.15)
 
 
 def on_insert(event):
@@ -85,55 +98,73 @@ def on_focus(event):
         focus_events.append(event.source.name)
 
 
-def run(arguments, scenario):
+def run(arguments, scenario, ready):
+    """Starts the probe and runs the scenario once ready(app) finds what it needs."""
+    focus_events.clear()
     program = subprocess.Popen([PROBE, *arguments])
     try:
         app = application("screenreader_probe")
-        pump(1.0)
+        if not pump_until(lambda: ready(app)):
+            sys.exit(f"the probe's window did not show what the scenario needs within {DEADLINE} s")
+        # Keys go to the window with the keyboard focus: its first control's focus event says
+        # the probe has it.
+        if not pump_until(lambda: focus_events):
+            sys.exit(f"the probe's window did not get the keyboard focus within {DEADLINE} s")
         scenario(app, display.Display())
     finally:
         program.kill()
         program.wait()
 
 
+def the_editor(app):
+    return find(app, lambda node: node.childCount == 4 and node.name == "Gateway:")
+
+
 def form(app, screen):
-    editor = find(app, lambda node: node.childCount == 4 and node.name == "Gateway:")
+    editor = the_editor(app)
     check("the editor is named by its label", editor is not None, True)
     check("the editor's text is the address", editor.queryText().getText(0, -1), "192.168.0.1")
     tap(screen, "Tab")
-    check("Tab into the editor: the last focus event", last_focus(), "Octet 1 of 4")
+    check("Tab into the editor: the last focus event", last_focus("Octet 1 of 4"), "Octet 1 of 4")
     tap(screen, "Tab")
     tap(screen, "Tab")
     tap(screen, "Tab")
     tap(screen, "Tab")
-    check("Tab out to OK: the last focus event", last_focus(), "OK")
+    check("Tab out to OK: the last focus event", last_focus("OK"), "OK")
     tap(screen, "Tab", shift=True)
-    check("Shift+Tab back from OK: the last focus event", last_focus(), "Octet 1 of 4")
+    check("Shift+Tab back from OK: the last focus event", last_focus("Octet 1 of 4"),
+          "Octet 1 of 4")
     # Shift+Tab selected field 0's 192, as a line edit selects; with the caret put at 0 by
-    # Home, a digit finds no room.
+    # Home, a digit finds no room. The 7 typed in field 3 after it is awaited: the program
+    # handles keys in order, so any insertion of the 5 would have come before.
     tap(screen, "Home")
     inserted.clear()
     tap(screen, "5")
-    pump(0.5)
-    check("a refused digit raises no insertion", inserted, [])
     tap(screen, "End")
     tap(screen, "BackSpace")
     tap(screen, "7")
-    pump(0.5)
+    pump_until(lambda: any(text == "7" for _, text in inserted))
+    check("a refused digit raises no insertion", [i for i in inserted if i[1] == "5"], [])
     check("an accepted digit raises its insertion", inserted[:1], [("Octet 4 of 4", "7")])
-    check("the editor's text follows", editor.queryText().getText(0, -1), "192.168.0.7")
+    check("the editor's text follows",
+          pump_until(lambda: editor.queryText().getText(0, -1) == "192.168.0.7")
+          and editor.queryText().getText(0, -1), "192.168.0.7")
+
+
+def the_table(app):
+    return find(app, lambda node: node.getRoleName() == "table")
 
 
 def table(app, screen):
     tap(screen, "F2")
-    check("F2 in the table: the last focus event", last_focus(), "Octet 1 of 4")
+    check("F2 in the table: the last focus event", last_focus("Octet 1 of 4"), "Octet 1 of 4")
 
 
 def main():
     pyatspi.Registry.registerEventListener(on_insert, "object:text-changed:insert")
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    run([], form)
-    run(["--table"], table)
+    run([], form, the_editor)
+    run(["--table"], table, the_table)
     sys.exit(1 if failures else 0)
 
 
