@@ -106,14 +106,18 @@ def run(arguments, scenario, ready):
         app = application("screenreader_probe")
         if not pump_until(lambda: ready(app)):
             sys.exit(f"the probe's window did not show what the scenario needs within {DEADLINE} s")
-        # Keys go to the window with the keyboard focus: its first control's focus event says
-        # the probe has it.
-        if not pump_until(lambda: focus_events):
+        # Keys go to the window with the keyboard focus: a focused control in it says the probe
+        # has it (its focus event may have gone out before the bus knew the application).
+        if not pump_until(lambda: find(app, is_focused)):
             sys.exit(f"the probe's window did not get the keyboard focus within {DEADLINE} s")
         scenario(app, display.Display())
     finally:
         program.kill()
         program.wait()
+
+
+def is_focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
 def the_editor(app):
