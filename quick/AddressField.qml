@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import IPEdit
+import IPEdit.impl
 
 // An IPv4 address editor: four octet fields with dots between them in one text field frame,
 // with the keyboard behaviour of the qIPEdit widget, from the same rules.

@@ -964,6 +964,25 @@ Item {
             compare(rejectedSpy.count, 0)
         }
 
+        // Users of the module see AddressField only; its helpers live in an internal module.
+        function test_importIPEditOffersOnlyAddressField_data() {
+            return [
+                { tag: "AddressField", type: "AddressField", loads: true },
+                { tag: "AddressFieldRules", type: "AddressFieldRules", loads: false },
+            ]
+        }
+
+        function test_importIPEditOffersOnlyAddressField(data) {
+            var made = null
+            try {
+                made = Qt.createQmlObject("import IPEdit; " + data.type + " {}", top)
+            } catch (error) {
+            }
+            compare(made !== null, data.loads)
+            if (made)
+                made.destroy()
+        }
+
         function test_fieldsAskForANumberKeyboard() {
             var expected = Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
                            | Qt.ImhNoAutoUppercase
