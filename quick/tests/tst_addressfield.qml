@@ -964,6 +964,22 @@ Item {
             compare(rejectedSpy.count, 0)
         }
 
+        // A read-only field neither edits nor asks an input method for text, declared or not.
+        function test_theFieldsFollowReadOnly() {
+            var form = createTemporaryObject(newForm, top, { x: 200, editorReadOnly: true })
+            for (var i = 0; i < 4; ++i) {
+                var field = findChild(form.editor, "field" + i)
+                verify(field.readOnly)
+                verify(!inputMethod.enabled(field))
+            }
+            form.editor.readOnly = false
+            for (i = 0; i < 4; ++i) {
+                field = findChild(form.editor, "field" + i)
+                verify(!field.readOnly)
+                verify(inputMethod.enabled(field))
+            }
+        }
+
         // Users of the module see AddressField only; its helpers live in an internal module.
         function test_importIPEditOffersOnlyAddressField_data() {
             return [
