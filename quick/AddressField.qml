@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import IPEdit
+import IPEdit.impl
 
 // An IPv4 address editor: four octet fields with dots between them in one text field frame,
 // with the keyboard behaviour of the qIPEdit widget, from the same rules.
@@ -93,6 +93,10 @@ FocusScope {
                         // The others are Tab stops while the editor has the focus (the rules).
                         activeFocusOnTab: index === 0
                         selectByMouse: true
+                        // The rules refuse edits while read-only; the field follows them so
+                        // that it neither edits nor asks an input method for text then.
+                        readOnly: rules.readOnly
+                        inputMethodHints: rules.inputMethodHints
                         focus: index === 0
                         objectName: "field" + index
                         // Without the address, unlike the widget's fields: a description

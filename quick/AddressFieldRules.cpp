@@ -24,10 +24,6 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
         return;
     m_fields[size_t(index)] = field;
     if (field) {
-        // A readOnly declared in QML arrives before the fields do.
-        field->setProperty("readOnly", m_rules.isReadOnly());
-        field->setProperty("inputMethodHints",
-                           QVariant::fromValue(AddressEditRules::inputMethodHints()));
         field->installEventFilter(this);
         if (index > 0)
             field->setActiveFocusOnTab(m_inside);
@@ -118,6 +114,11 @@ QString AddressFieldRules::placeholderPiece(const QString& placeholder, int fiel
     return AddressEditRules::placeholderPiece(placeholder, field);
 }
 
+Qt::InputMethodHints AddressFieldRules::inputMethodHints() const
+{
+    return AddressEditRules::inputMethodHints();
+}
+
 bool AddressFieldRules::readOnly() const
 {
     return m_rules.isReadOnly();
@@ -128,10 +129,6 @@ void AddressFieldRules::setReadOnly(bool readOnly)
     if (readOnly == m_rules.isReadOnly())
         return;
     m_rules.setReadOnly(readOnly);
-    for (QQuickItem* field : m_fields) {
-        if (field)
-            field->setProperty("readOnly", readOnly);
-    }
     Q_EMIT readOnlyChanged();
 }
 

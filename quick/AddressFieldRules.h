@@ -25,6 +25,8 @@ class AddressFieldRules : public QObject, public IPEdit::FieldAccess
     Q_PROPERTY(bool acceptableInput READ acceptableInput NOTIFY acceptableInputChanged)
     Q_PROPERTY(bool blank READ blank NOTIFY blankChanged)
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
+    // What the fields ask of an input method: a number keyboard, as the widget's fields do.
+    Q_PROPERTY(Qt::InputMethodHints inputMethodHints READ inputMethodHints CONSTANT)
 
 public:
     explicit AddressFieldRules(QObject* parent = nullptr);
@@ -36,6 +38,7 @@ public:
     bool acceptableInput() const;
     bool blank() const;
     bool readOnly() const;
+    Qt::InputMethodHints inputMethodHints() const;
     void setReadOnly(bool readOnly);
 
     // The field of that index, a TextInput.

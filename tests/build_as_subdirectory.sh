@@ -10,7 +10,7 @@ rm -rf "$work_dir"
 cmake -S "$source_dir/tests/subdirectory" -B "$work_dir" -DIPEDIT_SOURCE_DIR="$source_dir" >/dev/null
 targets=$(cmake --build "$work_dir" --target help)
 for unwanted in tst_qipedit ipedit-demo addressdialog IPEditDesignerPlugin typing_probe \
-    IPEditQuickPlugin ipedit-quick-demo editor_benchmark; do
+    IPEditQuickPlugin IPEditQuickImplPlugin ipedit-quick-demo editor_benchmark; do
     if grep -qw "$unwanted" <<<"$targets"; then
         echo "add_subdirectory() also brought $unwanted" >&2
         exit 1

@@ -38,7 +38,9 @@ check libipedit-dev qt6-base-dev include/IPEdit/qIPEdit.h cmake/IPEdit/IPEditCon
     libIPEdit.so
 check ipedit-designer-plugin libipedit1 plugins/designer/libIPEditDesignerPlugin.so
 check qml6-module-ipedit qml6-module-qtquick-controls qt6/qml/IPEdit/libIPEditQuickPlugin.so \
-    qt6/qml/IPEdit/qmldir qt6/qml/IPEdit/IPEditQuickPlugin.qmltypes
+    qt6/qml/IPEdit/qmldir qt6/qml/IPEdit/IPEditQuickPlugin.qmltypes \
+    qt6/qml/IPEdit/impl/libIPEditQuickImplPlugin.so qt6/qml/IPEdit/impl/qmldir \
+    qt6/qml/IPEdit/impl/IPEditQuickImplPlugin.qmltypes
 check python3-ipedit python3-pyqt6 python3/dist-packages/IPEdit.cpython \
     python3/dist-packages/PyQt6/uic/widget-plugins/ipedit.py
 

@@ -57,3 +57,11 @@ def test_typed_into(window, qtbot):
     for character in "192.168.1.1":
         QTest.keyClick(window, character)
     assert editor.property("text") == "192.168.1.1"
+
+
+def test_only_address_field_is_public(qtbot):
+    engine = QQmlApplicationEngine()
+    engine.addImportPath(QML_DIR)
+    engine.loadData(b"import IPEdit\nAddressFieldRules {}")
+    assert not engine.rootObjects(), "import IPEdit offers AddressFieldRules"
+    engine.deleteLater()

@@ -964,6 +964,41 @@ Item {
             compare(rejectedSpy.count, 0)
         }
 
+        // A read-only field neither edits nor asks an input method for text, declared or not.
+        function test_theFieldsFollowReadOnly() {
+            var form = createTemporaryObject(newForm, top, { x: 200, editorReadOnly: true })
+            for (var i = 0; i < 4; ++i) {
+                var field = findChild(form.editor, "field" + i)
+                verify(field.readOnly)
+                verify(!inputMethod.enabled(field))
+            }
+            form.editor.readOnly = false
+            for (i = 0; i < 4; ++i) {
+                field = findChild(form.editor, "field" + i)
+                verify(!field.readOnly)
+                verify(inputMethod.enabled(field))
+            }
+        }
+
+        // Users of the module see AddressField only; its helpers live in an internal module.
+        function test_importIPEditOffersOnlyAddressField_data() {
+            return [
+                { tag: "AddressField", type: "AddressField", loads: true },
+                { tag: "AddressFieldRules", type: "AddressFieldRules", loads: false },
+            ]
+        }
+
+        function test_importIPEditOffersOnlyAddressField(data) {
+            var made = null
+            try {
+                made = Qt.createQmlObject("import IPEdit; " + data.type + " {}", top)
+            } catch (error) {
+            }
+            compare(made !== null, data.loads)
+            if (made)
+                made.destroy()
+        }
+
         function test_fieldsAskForANumberKeyboard() {
             var expected = Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
                            | Qt.ImhNoAutoUppercase

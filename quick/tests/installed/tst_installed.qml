@@ -16,4 +16,14 @@ TestCase {
         compare(editor.text, "10.0.0.44")
         compare(editor.value, 0x0A00002C)
     }
+
+    // Installed too, the module's helpers stay in its internal module.
+    function test_offersOnlyAddressField() {
+        var made = null
+        try {
+            made = Qt.createQmlObject("import IPEdit; AddressFieldRules {}", editor)
+        } catch (error) {
+        }
+        compare(made, null)
+    }
 }
