@@ -290,12 +290,29 @@ bool AddressEditRules::fitsOneMore(int field) const
     return kept + 1 <= InputLimit;
 }
 
+bool AddressEditRules::isKeyboardFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+bool AddressEditRules::isFocusLentForAMoment(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
 void AddressEditRules::commitText(const QString& text)
 {
     if (m_readOnly) {
         m_fields.inputRejected();
         return;
     }
+    typeText(text);
+}
+
+void AddressEditRules::typeText(const QString& text)
+{
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int field = m_fields.focusedField();
         if (!isField(field))

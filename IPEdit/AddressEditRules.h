@@ -125,6 +125,12 @@ public:
     // keyboard layout puts there (a "," on most European ones).
     static QChar typedCharacter(QChar character, bool fromKeypad);
 
+    // A focus that comes by the keyboard (Tab, Shift+Tab, a mnemonic): an entry that selects.
+    static bool isKeyboardFocus(Qt::FocusReason reason);
+    // A focus lent to another window, a popup or a menu bar, which comes back: the field that
+    // had it is not left.
+    static bool isFocusLentForAMoment(Qt::FocusReason reason);
+
     // The focus came into the editor from outside: by the keyboard (Tab, Shift+Tab, a
     // mnemonic), field 0's whole text is selected, so that typing replaces the address, as a
     // line edit selects its text; a click or a program leaves the caret where it is.
@@ -144,6 +150,9 @@ public:
     // in place of the selection. A commit finding no field with the focus is dropped; one
     // made while read-only is refused whole, as a paste is.
     void commitText(const QString& text);
+    // Types each character as a key of its own would, into the field that has the focus by
+    // then: a "." among them may move on.
+    void typeText(const QString& text);
     // What the fields ask of an input method: a keyboard of numbers with a separator key for
     // the dots, without word prediction or capitals.
     static Qt::InputMethodHints inputMethodHints();

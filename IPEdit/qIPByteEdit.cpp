@@ -228,10 +228,7 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
 
 void qIPByteEdit::focusInEvent(QFocusEvent* event)
 {
-    const Qt::FocusReason reason = event->reason();
-    const bool keyboardReason = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                                reason == Qt::ShortcutFocusReason;
-    if (d->autoSelect || !keyboardReason) {
+    if (d->autoSelect || !AddressEditRules::isKeyboardFocus(event->reason())) {
         QLineEdit::focusInEvent(event);
         return;
     }

@@ -26,20 +26,6 @@ using namespace IPEdit;
 
 namespace {
 
-// Focus that goes to another window or to a context menu comes back: the field is not left.
-bool isTemporaryFocusChange(Qt::FocusReason reason)
-{
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
-}
-
-// The reasons for which a line edit selects its text as it gets the focus.
-bool isKeyboardFocus(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
-}
-
 // The Backspace handed over to the previous field; void once that field has lost the focus
 // again, so fast typing cannot pull the focus back.
 class BackspaceHandOver : public QKeyEvent
@@ -642,7 +628,7 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
 {
     q->update(); // the frame shows the focus
-    const bool temporary = isTemporaryFocusChange(event->reason());
+    const bool temporary = AddressEditRules::isFocusLentForAMoment(event->reason());
     if (event->type() == QEvent::FocusIn) {
         if (focusState == FocusState::Outside) {
             enter(field, event);
@@ -682,7 +668,7 @@ void qIPEditPrivate::enter(qIPByteEdit* field, QFocusEvent* event)
     setFocusProxies();
     static_cast<QObject*>(field)->event(event);
     if (field->hasFocus())
-        rules.entered(isKeyboardFocus(event->reason()));
+        rules.entered(AddressEditRules::isKeyboardFocus(event->reason()));
     PanelEnter(q);
 }
 

@@ -152,9 +152,8 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
     // Only the focus event knows how the focus came; the entry into field 0 may be a
     // redirection that has lost it.
     if (event->type() == QEvent::FocusIn && !m_inside && !m_redirecting) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        m_enteredByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                              reason == Qt::ShortcutFocusReason;
+        m_enteredByKeyboard =
+            AddressEditRules::isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason());
     }
     if (filterFocusPath(watched, event))
         return true;
@@ -207,10 +206,8 @@ bool AddressFieldRules::filterFocusPath(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusOut: {
         // Sent before the activeFocus notifications that decide; only the event has a reason.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        m_lostForAMoment[size_t(field)] = reason == Qt::ActiveWindowFocusReason ||
-                                          reason == Qt::PopupFocusReason ||
-                                          reason == Qt::MenuBarFocusReason;
+        m_lostForAMoment[size_t(field)] =
+            AddressEditRules::isFocusLentForAMoment(static_cast<QFocusEvent*>(event)->reason());
         return false;
     }
     case QEvent::MouseButtonPress:
@@ -318,16 +315,8 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
     }
     if (typed.size() == 1)
         return m_rules.filterCharacter(field, typed.front()).isNull();
-    // As the widget does: each character as if typed on its own, into the field that has the
-    // focus by then.
-    for (const QChar c : typed) {
-        const int target = focusedField();
-        if (target < 0)
-            break;
-        const QChar passed = m_rules.filterCharacter(target, c);
-        if (!passed.isNull() && focusedField() == target)
-            insertText(target, QString(passed));
-    }
+    // As the widget does: each character as if typed on its own.
+    m_rules.typeText(typed);
     return true;
 }
 
