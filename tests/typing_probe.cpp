@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A window with one address editor, for typing into it with real X11 input. When it is
-// active it prints "ready X Y" (the global centre of field 1); when it is closed it prints
-// the editor's Text. The editor starts blank, holding --address=TEXT, or as constructed with
+// active it prints "ready X Y" (the global centre of field 1), then "released" as each key
+// or mouse button is released in the window; when it is closed it prints the editor's Text. The
+// editor starts blank, holding --address=TEXT, or as constructed with
 // --new; the focus starts in field 0, or with --from-before or --from-after in the line edit
 // before or after the editor. With --table it holds a table instead, one cell of "192.168.0.1"
 // edited through qIPEditDelegate, current and focused, and prints that cell's text.
@@ -12,12 +13,34 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+// The typist waits for each key to be handled, so it never types ahead of the window. A
+// window's own object sees each input event once, before any widget does.
+class ReleaseReporter : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWindowType() && ((event->type() == QEvent::KeyRelease &&
+                                         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
+                                        event->type() == QEvent::MouseButtonRelease)) {
+            std::puts("released");
+            std::fflush(stdout);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -98,6 +121,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     });
     poll.start(20);
+    ReleaseReporter releases;
+    app.installEventFilter(&releases);
 
     const int code = QApplication::exec();
     const QString result = table ? model.data(model.index(0, 0)).toString() : panel->text();

@@ -18,32 +18,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../
 from Xlib import X, display  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
 
-from type_with_xtest import KEYSYMS, key  # noqa: E402
+from type_with_xtest import DEADLINE, KEYSYMS, Lines, key  # noqa: E402
 from x11_window import close_window, find_window  # noqa: E402
 
 TITLE = "IPEdit Quick typing probe"
-DEADLINE = 30.0  # seconds for each line awaited
-
-
-class Lines:
-    """The probe's output, one line at a time."""
-
-    def __init__(self, stream):
-        self.fd = stream.fileno()
-        self.buffer = b""
-
-    def next(self, awaited):
-        deadline = time.monotonic() + DEADLINE
-        while b"\n" not in self.buffer:
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([self.fd], [], [], left)[0]:
-                sys.exit(f"no {awaited} from the probe in {DEADLINE:.0f} s")
-            chunk = os.read(self.fd, 4096)
-            if not chunk:
-                sys.exit(f"the probe ended before {awaited}")
-            self.buffer += chunk
-        line, self.buffer = self.buffer.split(b"\n", 1)
-        return line.decode()
 
 
 def key_names(typed):
