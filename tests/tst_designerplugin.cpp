@@ -19,6 +19,7 @@ class tst_DesignerPlugin : public QObject
 private slots:
     void initTestCase();
     void pluginDescribesTheWidget();
+    void propertyEditorShowsEnabledOnce();
     void formWithTheWidgetLoads();
     void placedEditorStartsBlank();
 
@@ -53,6 +54,29 @@ void tst_DesignerPlugin::pluginDescribesTheWidget()
         const QMetaProperty property = meta->property(meta->indexOfProperty(name));
         QVERIFY2(property.isValid() && property.isWritable() && property.isDesignable(), name);
     }
+}
+
+void tst_DesignerPlugin::propertyEditorShowsEnabledOnce()
+{
+    // Designer's property editor lists the designable properties. The panel's Enabled (the
+    // writer that also enables the fields) stays for code and stored forms, but beside
+    // QWidget's enabled it would show one state twice.
+    const QMetaObject& meta = qIPEdit::staticMetaObject;
+    QStringList shown;
+    for (int index = 0; index < meta.propertyCount(); ++index) {
+        const QMetaProperty property = meta.property(index);
+        if (property.isDesignable()
+            && QLatin1String(property.name()).compare(QLatin1String("enabled"), Qt::CaseInsensitive) == 0)
+            shown << QLatin1String(property.name());
+    }
+    QCOMPARE(shown, QStringList{QStringLiteral("enabled")});
+    const QMetaProperty panelEnabled = meta.property(meta.indexOfProperty("Enabled"));
+    QVERIFY(panelEnabled.isValid() && panelEnabled.isWritable() && panelEnabled.isStored());
+
+    qIPEdit editor;
+    QVERIFY(editor.setProperty("Enabled", false));
+    QVERIFY(!editor.isEnabled());
+    QVERIFY(!editor.byteEdit(3)->isEnabled());
 }
 
 void tst_DesignerPlugin::formWithTheWidgetLoads()
