@@ -65,8 +65,9 @@ void tst_DesignerPlugin::propertyEditorShowsEnabledOnce()
     QStringList shown;
     for (int index = 0; index < meta.propertyCount(); ++index) {
         const QMetaProperty property = meta.property(index);
-        if (property.isDesignable()
-            && QLatin1String(property.name()).compare(QLatin1String("enabled"), Qt::CaseInsensitive) == 0)
+        if (property.isDesignable() &&
+            QLatin1String(property.name()).compare(QLatin1String("enabled"), Qt::CaseInsensitive) ==
+                0)
             shown << QLatin1String(property.name());
     }
     QCOMPARE(shown, QStringList{QStringLiteral("enabled")});
