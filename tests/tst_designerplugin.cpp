@@ -3,12 +3,18 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUiLoader>
+#include <QtDesigner/QDesignerComponents>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QDesignerWidgetFactoryInterface>
+#include <QtDesigner/QExtensionManager>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 // The Designer plugin, loaded the way Designer and QUiLoader load it.
@@ -19,7 +25,8 @@ class tst_DesignerPlugin : public QObject
 private slots:
     void initTestCase();
     void pluginDescribesTheWidget();
-    void propertyEditorShowsEnabledOnce();
+    void panelEnabledStaysForCode();
+    void designersPropertySheetShowsEnabledOnce();
     void formWithTheWidgetLoads();
     void placedEditorStartsBlank();
 
@@ -56,21 +63,11 @@ void tst_DesignerPlugin::pluginDescribesTheWidget()
     }
 }
 
-void tst_DesignerPlugin::propertyEditorShowsEnabledOnce()
+void tst_DesignerPlugin::panelEnabledStaysForCode()
 {
-    // Designer's property editor lists the designable properties. The panel's Enabled (the
-    // writer that also enables the fields) stays for code and stored forms, but beside
-    // QWidget's enabled it would show one state twice.
+    // Out of Designer's property editor, the panel's Enabled (the writer that also enables the
+    // fields) is still a property that code and stored forms write.
     const QMetaObject& meta = qIPEdit::staticMetaObject;
-    QStringList shown;
-    for (int index = 0; index < meta.propertyCount(); ++index) {
-        const QMetaProperty property = meta.property(index);
-        if (property.isDesignable() &&
-            QLatin1String(property.name()).compare(QLatin1String("enabled"), Qt::CaseInsensitive) ==
-                0)
-            shown << QLatin1String(property.name());
-    }
-    QCOMPARE(shown, QStringList{QStringLiteral("enabled")});
     const QMetaProperty panelEnabled = meta.property(meta.indexOfProperty("Enabled"));
     QVERIFY(panelEnabled.isValid() && panelEnabled.isWritable() && panelEnabled.isStored());
 
@@ -78,6 +75,34 @@ void tst_DesignerPlugin::propertyEditorShowsEnabledOnce()
     QVERIFY(editor.setProperty("Enabled", false));
     QVERIFY(!editor.isEnabled());
     QVERIFY(!editor.byteEdit(3)->isEnabled());
+}
+
+void tst_DesignerPlugin::designersPropertySheetShowsEnabledOnce()
+{
+    // Designer's own form editor, with this build's plugin on its path, as Designer starts.
+    // Beside QWidget's enabled, the panel's Enabled would show the one state twice.
+    QCoreApplication::addLibraryPath(QFileInfo(QStringLiteral(IPEDIT_DESIGNER_PLUGIN_DIR)).path());
+    QDesignerComponents::initializeResources();
+    QScopedPointer<QDesignerFormEditorInterface> core(
+        QDesignerComponents::createFormEditor(nullptr));
+    QDesignerComponents::initializePlugins(core.data());
+    QWidget form;
+    QWidget* editor = core->widgetFactory()->createWidget(QStringLiteral("qIPEdit"), &form);
+    QVERIFY(qobject_cast<qIPEdit*>(editor));
+
+    auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(core->extensionManager(), editor);
+    QVERIFY(sheet);
+    QStringList shown;
+    for (int index = 0; index < sheet->count(); ++index) {
+        if (sheet->isVisible(index) &&
+            sheet->propertyName(index).compare(QLatin1String("enabled"), Qt::CaseInsensitive) == 0)
+            shown << sheet->propertyName(index);
+    }
+    QCOMPARE(shown, QStringList{QStringLiteral("enabled")});
+    for (const char* name : {"Text", "Value", "readOnly", "placeholderText"}) {
+        const int index = sheet->indexOf(QLatin1String(name));
+        QVERIFY2(index >= 0 && sheet->isVisible(index), name);
+    }
 }
 
 void tst_DesignerPlugin::formWithTheWidgetLoads()
