@@ -6,8 +6,9 @@ window as a window manager would and checks the address it prints.
   type_with_input_method.py [--rejections=N] [--beside=TEXT] [--composed=TEXT]
                             PROBE [PROBE OPTIONS] INPUT EXPECTED
 INPUT is typed character by character; "<on>" and "<off>" press the trigger key (Ctrl+Space)
-and wait until fcitx5 says Hangul is on, or off; "<click>" is a left click on field 1 and
-"<NAME>" the key of that X keysym name (<Tab>). Before the first key, fcitx5 must report the
+and wait until fcitx5 says Hangul is on, or off; "<click>" is a left click on field 1,
+"<away>" another window taking the focus and giving it back, and "<NAME>" the key of that X
+keysym name (<Tab>). Before the first key, fcitx5 must report the
 probe's input context focused with Hangul off.
 Besides the address, the row fails when a key that only changed the pre-edit changed the
 editor's text, value or change count, when the editor's text ever holds anything but digits
@@ -48,25 +49,39 @@ def await_fcitx5(awaited, what):
 
 
 class Probe:
-    """The probe's lines: its state after each release, and what the input method sent."""
+    """The probe's lines: its state after each release, what the input method sent, and the
+    changes of its focus window."""
 
     def __init__(self, stream):
         self.lines = Lines(stream)
         self.state = None
+        self.beside = None
         self.events = []  # (item, commit, pre-edit) as they came
+
+    def next(self, awaited, events):
+        """The next line that is neither an input method event, put into events, nor a focus
+        window change, unless one is awaited."""
+        while True:
+            line = self.lines.next(awaited)
+            fields = line.split("\t")
+            if fields[0] == "input-method" and len(fields) == 6:
+                events.append(tuple(fields[1:4]))
+                self.events.append(tuple(fields[1:4]))
+            elif fields[0] != "focus-window" or awaited.startswith("focus-window"):
+                return line
+
+    def focus_window(self, awaited):
+        while (line := self.next(f"focus-window {awaited}", [])) != f"focus-window\t{awaited}":
+            if not line.startswith("focus-window\t"):
+                sys.exit(f"the probe printed {line!r} awaiting its focus window {awaited}")
 
     def released(self, what):
         """Waits for the release of what; returns the input method events it brought."""
         events = []
-        while True:
-            line = self.lines.next(f"release of {what}")
-            fields = line.split("\t")
-            if fields[0] == "input-method" and len(fields) == 6:
-                events.append(tuple(fields[1:4]))
-            elif fields[0] == "released" and len(fields) == 6:
-                break
-            else:
-                sys.exit(f"the probe printed {line!r} for the release of {what}")
+        line = self.next(f"release of {what}", events)
+        fields = line.split("\t")
+        if fields[0] != "released" or len(fields) != 6:
+            sys.exit(f"the probe printed {line!r} for the release of {what}")
         state = tuple(fields[1:5])
         text = state[0]
         if not ADDRESS.fullmatch(text):
@@ -79,7 +94,6 @@ class Probe:
                      f"{self.state} to {state} (text, value, rejections, changes)")
         self.state = state
         self.beside = fields[5]
-        self.events += events
         return events
 
 
@@ -100,7 +114,28 @@ def click(screen, probe, at):
     probe.released("the click")
 
 
-def type_input(screen, probe, typed, field1):
+def away_and_back(screen, probe, window):
+    """Another window takes the focus, as a window manager gives it, then gives it back."""
+    root = screen.screen().root
+    other = root.create_window(300, 300, 60, 40, 0, screen.screen().root_depth)
+    other.map()
+    screen.sync()
+    deadline = time.monotonic() + DEADLINE
+    while other.get_attributes().map_state != X.IsViewable:
+        if time.monotonic() > deadline:
+            sys.exit(f"the other window was not shown in {DEADLINE:.0f} s")
+        time.sleep(0.02)
+    other.set_input_focus(X.RevertToParent, X.CurrentTime)
+    screen.sync()
+    probe.focus_window("none")
+    window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    screen.sync()
+    probe.focus_window("active")
+    other.destroy()
+    screen.sync()
+
+
+def type_input(screen, probe, typed, field1, window):
     i = 0
     while i < len(typed):
         if typed.startswith("<on>", i) or typed.startswith("<off>", i):
@@ -109,6 +144,9 @@ def type_input(screen, probe, typed, field1):
             await_fcitx5(("2", "hangul") if on else ("1", "keyboard-us"),
                          "Hangul on" if on else "Hangul off")
             i += len("<on>" if on else "<off>")
+        elif typed.startswith("<away>", i):
+            away_and_back(screen, probe, window)
+            i += len("<away>")
         elif typed.startswith("<click>", i):
             click(screen, probe, field1)
             i += len("<click>")
@@ -140,21 +178,20 @@ def main():
     program = subprocess.Popen([probe_path, *options], stdout=subprocess.PIPE)
     try:
         probe = Probe(program.stdout)
-        ready = probe.lines.next("ready").split()
+        ready = probe.next("ready", []).split()
         if len(ready) != 3 or ready[0] != "ready":
             sys.exit(f"the probe did not get ready: {ready}")
         field1 = int(ready[1]), int(ready[2])
         # The probe's input context reaches fcitx5 after its window has the focus.
         await_fcitx5(("1", "keyboard-us"), "the probe's input context focused, Hangul off")
         screen = display.Display()
-        type_input(screen, probe, typed, field1)
         window = next(filter(None, (find_window(screen.screen().root, title)
                                     for title in TITLES)), None)
         if window is None:
-            sys.exit("the probe's window is gone")
+            sys.exit("the probe's window is not found")
+        type_input(screen, probe, typed, field1, window)
         close_window(screen, window)
-        while (text := probe.lines.next("the address")).startswith("input-method\t"):
-            pass
+        text = probe.next("the address", [])
         code = program.wait(timeout=DEADLINE)
     finally:
         if program.poll() is None:

@@ -10,7 +10,8 @@
 // many inputRejected() and textChanged() it has raised and the text of the line edit before
 // it; and every
 // input method event a widget gets is printed as it arrives ("input-method", the widget's
-// name, the commit, the pre-edit, the replacement's start and length).
+// name, the commit, the pre-edit, the replacement's start and length), and each change of the
+// focus window ("focus-window", "active" or "none").
 //   typing_probe [--clipboard=TEXT] [--selection=TEXT] [--address=TEXT] [--new]
 //                [--from-before | --from-after] [--table] [--report]
 #include <IPEdit/IPEdit.h>
@@ -24,6 +25,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -164,6 +166,11 @@ int main(int argc, char** argv)
         };
     }
     app.installEventFilter(&releases);
+    if (report) {
+        QObject::connect(&app, &QGuiApplication::focusWindowChanged, &window, [](QWindow* focus) {
+            say(focus ? QStringLiteral("focus-window\tactive") : QStringLiteral("focus-window\tnone"));
+        });
+    }
 
     const int code = QApplication::exec();
     const QString result = table ? model.data(model.index(0, 0)).toString() : panel->text();

@@ -8,7 +8,7 @@
 // tab-separated, the editor's text and value, how many inputRejected() and text changes it has
 // reported and the text of the text field before it; and every input method event an item gets is printed as
 // it arrives ("input-method", the item's name, the commit, the pre-edit, the replacement's
-// start and length).
+// start and length), and each change of the focus window ("focus-window", "active" or "none").
 //   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after] [--report]
 #include "FindItem.h"
 
@@ -136,6 +136,13 @@ int main(int argc, char** argv)
         };
     }
     application.installEventFilter(&releases);
+    if (report) {
+        QObject::connect(&application, &QGuiApplication::focusWindowChanged, window,
+                         [](QWindow* focus) {
+                             say(focus ? QStringLiteral("focus-window\tactive")
+                                       : QStringLiteral("focus-window\tnone"));
+                         });
+    }
     bool ready = false;
     const auto announce = [&] {
         if (!ready && window->isActive() && start->hasActiveFocus()) {

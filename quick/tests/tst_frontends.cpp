@@ -37,8 +37,10 @@ public:
     virtual void type(const QString& keys) = 0;
     virtual void click(int field) = 0;
     virtual void setReadOnly(bool readOnly) = 0;
-    // Another window takes the activation, then gives it back.
-    virtual bool switchWindowAwayAndBack() = 0;
+    // Another window takes the activation, then gives it back. While it is away, an input
+    // method's commit of commitWhileAway, if any, reaches the field that had the focus, as an
+    // input method commits what it was composing when the window loses the focus.
+    virtual bool switchWindowAwayAndBack(const QString& commitWhileAway) = 0;
     // The field that has the focus; -1 for the control before the editor, 4 for the one after.
     virtual int focusedField() const = 0;
     virtual QString selectedText(int field) const = 0;
@@ -72,14 +74,17 @@ public:
         QTest::mouseClick(m_window.panel->byteEdit(field), Qt::LeftButton);
     }
     void setReadOnly(bool readOnly) override { m_window.panel->setReadOnly(readOnly); }
-    bool switchWindowAwayAndBack() override
+    bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
+        QWidget* field = QApplication::focusWidget();
         QWidget other;
         other.resize(100, 50);
         other.show();
         other.activateWindow();
         if (!QTest::qWaitForWindowActive(&other))
             return false;
+        if (!commitWhileAway.isEmpty())
+            sendCommit(field, commitWhileAway);
         m_window.activateWindow();
         return QTest::qWaitForWindowActive(&m_window);
     }
@@ -171,14 +176,17 @@ public:
         QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
     }
     void setReadOnly(bool readOnly) override { m_editor->setProperty("readOnly", readOnly); }
-    bool switchWindowAwayAndBack() override
+    bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
+        QQuickItem* field = m_window.activeFocusItem();
         QQuickWindow other;
         other.resize(100, 50);
         other.show();
         other.requestActivate();
         if (!QTest::qWaitForWindowActive(&other))
             return false;
+        if (!commitWhileAway.isEmpty())
+            sendCommit(field, commitWhileAway);
         m_window.requestActivate();
         return QTest::qWaitForWindowActive(&m_window);
     }
@@ -376,7 +384,7 @@ void tst_FrontEnds::cases()
         if (what.startsWith(QLatin1String("click ")))
             editor->click(what.mid(6).toInt());
         else if (what == QLatin1String("away"))
-            QVERIFY(editor->switchWindowAwayAndBack());
+            QVERIFY(editor->switchWindowAwayAndBack({}));
         else if (what == QLatin1String("read-only"))
             editor->setReadOnly(true);
         else
@@ -399,6 +407,7 @@ void tst_FrontEnds::inputMethodCommits_data()
     QTest::addColumn<QString>("frontEnd");
     QTest::addColumn<QString>("start"); // "blank" for clear()
     QTest::addColumn<QString>("keys");
+    // "{away}TEXT" commits TEXT while another window has the activation.
     QTest::addColumn<QStringList>("commits");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("focus");
@@ -425,6 +434,12 @@ void tst_FrontEnds::inputMethodCommits_data()
             << "<Tab>" << QStringList{"1", ".", "2"} << "1.2.." << 1 << 0;
         *row("a committed sign is refused") << "blank"
                                             << "<Tab>" << QStringList{"-5"} << "5..." << 0 << 1;
+        *row("a syllable committed as the window loses the focus is refused")
+            << "blank"
+            << "<Tab>1" << QStringList{QStringLiteral("{away}한")} << "1..." << 0 << 1;
+        *row("digits committed as the window loses the focus are refused")
+            << "blank"
+            << "<Tab>1" << QStringList{"{away}23"} << "1..." << 0 << 1;
     }
 }
 
@@ -446,7 +461,11 @@ void tst_FrontEnds::inputMethodCommits()
         editor->setText(start);
     editor->type(keys);
     for (const QString& commit : commits) {
-        editor->commit(commit);
+        static const QLatin1String away("{away}");
+        if (commit.startsWith(away))
+            QVERIFY(editor->switchWindowAwayAndBack(commit.mid(away.size())));
+        else
+            editor->commit(commit);
         QCoreApplication::processEvents();
     }
 
