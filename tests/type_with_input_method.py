@@ -3,10 +3,11 @@
 """Types into a typing probe (the widget's or the Qt Quick one, started with --report) with
 real X11 keys (XTest) through fcitx5, as with_fcitx5_hangul.sh runs it, closes the probe's
 window as a window manager would and checks the address it prints.
-  type_with_input_method.py [--rejections=N] [--beside=TEXT] [--composed=TEXT]
-                            PROBE [PROBE OPTIONS] INPUT EXPECTED
-INPUT is typed character by character; "<on>" and "<off>" press the trigger key (Ctrl+Space)
-and wait until fcitx5 says Hangul is on, or off; "<click>" is a left click on field 1,
+  type_with_input_method.py [--toggle=KEY[+KEY]] [--rejections=N] [--beside=TEXT]
+                            [--composed=TEXT] PROBE [PROBE OPTIONS] INPUT EXPECTED
+INPUT is typed character by character; "<on>" and "<off>" press the trigger key (the X keysym
+names given, held together; the Hangul key of a Korean keyboard unless told) and wait until
+fcitx5 says Hangul is on, or off; "<click>" is a left click on field 1,
 "<away>" another window taking the focus and giving it back, and "<NAME>" the key of that X
 keysym name (<Tab>). Before the first key, fcitx5 must report the
 probe's input context focused with Hangul off.
@@ -22,13 +23,14 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, display
+from Xlib import XK, X, display
 from Xlib.ext import xtest
 
 from type_with_xtest import DEADLINE, KEYSYMS, Lines, key
 from x11_window import close_window, find_window
 
 TITLES = ("IPEdit typing probe", "IPEdit Quick typing probe")
+XK.load_keysym_group("korean")  # the Hangul key
 ADDRESS = re.compile(r"[0-9.]*")
 
 
@@ -135,12 +137,12 @@ def away_and_back(screen, probe, window):
     screen.sync()
 
 
-def type_input(screen, probe, typed, field1, window):
+def type_input(screen, probe, typed, field1, window, toggle):
     i = 0
     while i < len(typed):
         if typed.startswith("<on>", i) or typed.startswith("<off>", i):
             on = typed.startswith("<on>", i)
-            tap(screen, probe, ["Control_L", "space"])
+            tap(screen, probe, toggle)
             await_fcitx5(("2", "hangul") if on else ("1", "keyboard-us"),
                          "Hangul on" if on else "Hangul off")
             i += len("<on>" if on else "<off>")
@@ -189,7 +191,8 @@ def main():
                                     for title in TITLES)), None)
         if window is None:
             sys.exit("the probe's window is not found")
-        type_input(screen, probe, typed, field1, window)
+        type_input(screen, probe, typed, field1, window,
+                   checks.get("toggle", "Hangul").split("+"))
         close_window(screen, window)
         text = probe.next("the address", [])
         code = program.wait(timeout=DEADLINE)

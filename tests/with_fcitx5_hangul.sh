@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Runs a command with a Korean input method, as a Korean desktop has it: fcitx5 with Hangul
 # (2-set keyboard) on a private D-Bus session, its profile and settings in a folder of their
-# own, Ctrl+Space as its trigger key, and Qt programs reaching it through its Qt 6 module. The
+# own, the Hangul key and Ctrl+Space as its trigger keys, and Qt programs reaching it through its
+# Qt 6 module. The
 # Hangul input method starts off, as fcitx5 starts every input context; the command starts
 # once fcitx5 answers on the bus with that profile.
 #   with_fcitx5_hangul.sh COMMAND [ARGUMENT...]
@@ -57,7 +58,8 @@ Layout=
 END
 cat >"$home/config/fcitx5/config" <<'END'
 [Hotkey/TriggerKeys]
-0=Control+space
+0=Hangul
+1=Control+space
 END
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/runtime
 
