@@ -168,7 +168,8 @@ int main(int argc, char** argv)
     app.installEventFilter(&releases);
     if (report) {
         QObject::connect(&app, &QGuiApplication::focusWindowChanged, &window, [](QWindow* focus) {
-            say(focus ? QStringLiteral("focus-window\tactive") : QStringLiteral("focus-window\tnone"));
+            say(focus ? QStringLiteral("focus-window\tactive")
+                      : QStringLiteral("focus-window\tnone"));
         });
     }
 

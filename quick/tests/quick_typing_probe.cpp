@@ -6,9 +6,10 @@
 // the window is closed. The editor starts as created, or holding --text=TEXT;
 // --selection=TEXT owns the X11 selection. With --report each "released" line also tells,
 // tab-separated, the editor's text and value, how many inputRejected() and text changes it has
-// reported and the text of the text field before it; and every input method event an item gets is printed as
-// it arrives ("input-method", the item's name, the commit, the pre-edit, the replacement's
-// start and length), and each change of the focus window ("focus-window", "active" or "none").
+// reported and the text of the text field before it; and every input method event an item gets is
+// printed as it arrives ("input-method", the item's name, the commit, the pre-edit, the
+// replacement's start and length), and each change of the focus window ("focus-window", "active" or
+// "none").
 //   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after] [--report]
 #include "FindItem.h"
 
