@@ -7,17 +7,15 @@ window as a window manager would and checks the address it prints.
                             [--composed=TEXT] PROBE [PROBE OPTIONS] INPUT EXPECTED
 INPUT is typed character by character; "<on>" and "<off>" press the trigger key (the X keysym
 names given, held together; the Hangul key of a Korean keyboard unless told) and wait until
-fcitx5 says Hangul is on, or off; "<click>" is a left click on field 1,
-"<away>" another window taking the focus and giving it back, and "<NAME>" the key of that X
-keysym name (<Tab>). Before the first key, fcitx5 must report the
-probe's input context focused with Hangul off.
+fcitx5 says Hangul is on, or off; "<click>" is a left click on field 1, "<away>" another window
+taking the focus and giving it back, and "<NAME>" the key of that X keysym name (<Tab>).
+Before the first key, fcitx5 must report the probe's input context focused with Hangul off.
 Besides the address, the row fails when a key that only changed the pre-edit changed the
 editor's text, value or change count, when the editor's text ever holds anything but digits
 and dots, and, as asked: when inputRejected() was not raised N times in all; when the text
 field before the editor does not end holding TEXT (a plain field takes what the input method
 composes); when no editor field got TEXT from the input method, first composed as a pre-edit
 and then committed (the syllable really reached the editor)."""
-import os
 import re
 import subprocess
 import sys
