@@ -85,4 +85,10 @@ done
 profile_read || { echo "fcitx5 did not answer with Hangul in 30 s:" >&2; cat "$home/log" >&2; exit 1; }
 
 export QT_IM_MODULE=fcitx
-"$@"
+status=0
+"$@" || status=$?
+if [[ $status -ne 0 ]]; then
+    echo "fcitx5 said, at the end:" >&2
+    tail -n 20 "$home/log" >&2
+fi
+exit "$status"
