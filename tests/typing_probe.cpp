@@ -7,11 +7,10 @@
 // before or after the editor. With --table it holds a table instead, one cell of "192.168.0.1"
 // edited through qIPEditDelegate, current and focused, and prints that cell's text. With
 // --report each "released" line also tells, tab-separated, the editor's Text and Value, how
-// many inputRejected() and textChanged() it has raised and the text of the line edit before
-// it; and every
-// input method event a widget gets is printed as it arrives ("input-method", the widget's
-// name, the commit, the pre-edit, the replacement's start and length), and each change of the
-// focus window ("focus-window", "active" or "none").
+// many inputRejected() and textChanged() it has raised, and the text of the line edit before
+// it; every input method event a widget gets is printed as it arrives ("input-method", the
+// widget's name, the commit, the pre-edit, the replacement's start and length), and so is each
+// change of the focus window ("focus-window", "active" or "none").
 //   typing_probe [--clipboard=TEXT] [--selection=TEXT] [--address=TEXT] [--new]
 //                [--from-before | --from-after] [--table] [--report]
 #include <IPEdit/IPEdit.h>
@@ -164,14 +163,12 @@ int main(int argc, char** argv)
                 .arg(changes)
                 .arg(before->text());
         };
-    }
-    app.installEventFilter(&releases);
-    if (report) {
         QObject::connect(&app, &QGuiApplication::focusWindowChanged, &window, [](QWindow* focus) {
             say(focus ? QStringLiteral("focus-window\tactive")
                       : QStringLiteral("focus-window\tnone"));
         });
     }
+    app.installEventFilter(&releases);
 
     const int code = QApplication::exec();
     const QString result = table ? model.data(model.index(0, 0)).toString() : panel->text();

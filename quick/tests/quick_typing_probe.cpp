@@ -6,10 +6,10 @@
 // the window is closed. The editor starts as created, or holding --text=TEXT;
 // --selection=TEXT owns the X11 selection. With --report each "released" line also tells,
 // tab-separated, the editor's text and value, how many inputRejected() and text changes it has
-// reported and the text of the text field before it; and every input method event an item gets is
+// reported, and the text of the text field before it; every input method event an item gets is
 // printed as it arrives ("input-method", the item's name, the commit, the pre-edit, the
-// replacement's start and length), and each change of the focus window ("focus-window", "active" or
-// "none").
+// replacement's start and length), and so is each change of the focus window ("focus-window",
+// "active" or "none").
 //   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after] [--report]
 #include "FindItem.h"
 
@@ -135,15 +135,13 @@ int main(int argc, char** argv)
                 .arg(window->property("changes").toInt())
                 .arg(before->property("text").toString());
         };
-    }
-    application.installEventFilter(&releases);
-    if (report) {
         QObject::connect(&application, &QGuiApplication::focusWindowChanged, window,
                          [](QWindow* focus) {
                              say(focus ? QStringLiteral("focus-window\tactive")
                                        : QStringLiteral("focus-window\tnone"));
                          });
     }
+    application.installEventFilter(&releases);
     bool ready = false;
     const auto announce = [&] {
         if (!ready && window->isActive() && start->hasActiveFocus()) {
