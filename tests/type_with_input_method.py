@@ -7,8 +7,9 @@ window as a window manager would and checks the address it prints.
                             [--composed=TEXT] PROBE [PROBE OPTIONS] INPUT EXPECTED
 INPUT is typed character by character; "<on>" and "<off>" press the trigger key (the X keysym
 names given, held together; the Hangul key of a Korean keyboard unless told) and wait until
-fcitx5 says Hangul is on, or off; "<click>" is a left click on field 1, "<away>" another window
-taking the focus and giving it back, and "<NAME>" the key of that X keysym name (<Tab>).
+fcitx5 says Hangul is on, or off; "<click>" is a left click on field 1, "<click-before>" one on
+the text field before the editor, "<away>" another window taking the focus and giving it back,
+and "<NAME>" the key of that X keysym name (<Tab>).
 Before the first key, fcitx5 must report the probe's input context focused with Hangul off.
 Besides the address, the row fails when a key that only changed the pre-edit changed the
 editor's text, value or change count, when the editor's text ever holds anything but digits
@@ -135,7 +136,7 @@ def away_and_back(screen, probe, window):
     screen.sync()
 
 
-def type_input(screen, probe, typed, field1, window, toggle):
+def type_input(screen, probe, typed, clicks, window, toggle):
     i = 0
     while i < len(typed):
         if typed.startswith("<on>", i) or typed.startswith("<off>", i):
@@ -147,9 +148,9 @@ def type_input(screen, probe, typed, field1, window, toggle):
         elif typed.startswith("<away>", i):
             away_and_back(screen, probe, window)
             i += len("<away>")
-        elif typed.startswith("<click>", i):
-            click(screen, probe, field1)
-            i += len("<click>")
+        elif (at := next((name for name in clicks if typed.startswith(name, i)), None)):
+            click(screen, probe, clicks[at])
+            i += len(at)
         elif typed[i] == "<" and ">" in typed[i:]:
             end = typed.index(">", i)
             tap(screen, probe, [typed[i + 1:end]])
@@ -182,6 +183,10 @@ def main():
         if len(ready) != 3 or ready[0] != "ready":
             sys.exit(f"the probe did not get ready: {ready}")
         field1 = int(ready[1]), int(ready[2])
+        beside = probe.next("before", []).split("\t")
+        if len(beside) != 3 or beside[0] != "before":
+            sys.exit(f"the probe did not say where the text field before the editor is: {beside}")
+        before = int(beside[1]), int(beside[2])
         # The probe's input context reaches fcitx5 after its window has the focus.
         await_fcitx5(("1", "keyboard-us"), "the probe's input context focused, Hangul off")
         screen = display.Display()
@@ -189,8 +194,11 @@ def main():
                                     for title in TITLES)), None)
         if window is None:
             sys.exit("the probe's window is not found")
-        type_input(screen, probe, typed, field1, window,
+        type_input(screen, probe, typed, {"<click>": field1, "<click-before>": before}, window,
                    checks.get("toggle", "Hangul").split("+"))
+        # A last key that types nothing, so that the state read at the end comes after all the
+        # keys before it caused: Qt Quick hands on a click's commit after the click's release.
+        tap(screen, probe, ["Control_R"])
         close_window(screen, window)
         text = probe.next("the address", [])
         code = program.wait(timeout=DEADLINE)

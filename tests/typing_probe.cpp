@@ -6,8 +6,9 @@
 // --new; the focus starts in field 0, or with --from-before or --from-after in the line edit
 // before or after the editor. With --table it holds a table instead, one cell of "192.168.0.1"
 // edited through qIPEditDelegate, current and focused, and prints that cell's text. With
-// --report each "released" line also tells, tab-separated, the editor's Text and Value, how
-// many inputRejected() and textChanged() it has raised, and the text of the line edit before
+// --report the line after "ready" is "before", tab-separated with the centre of the line edit
+// before the editor; each "released" line also tells, tab-separated, the editor's Text and Value,
+// how many inputRejected() and textChanged() it has raised, and the text of the line edit before
 // it; every input method event a widget gets is printed as it arrives ("input-method", the
 // widget's name, the commit, the pre-edit, the replacement's start and length), and so is each
 // change of the focus window ("focus-window", "active" or "none").
@@ -147,6 +148,10 @@ int main(int argc, char** argv)
         const QPoint centre = panel->byteEdit(1)->mapToGlobal(panel->byteEdit(1)->rect().center());
         std::printf("ready %d %d\n", centre.x(), centre.y());
         std::fflush(stdout);
+        if (report) {
+            const QPoint beside = before->mapToGlobal(before->rect().center());
+            say(QStringLiteral("before\t%1\t%2").arg(beside.x()).arg(beside.y()));
+        }
     });
     poll.start(20);
     ReleaseReporter releases;

@@ -4,10 +4,11 @@
 // active with the focus in the text field before the editor (or after it, with --from=after),
 // "released" as each key or mouse button is released in the window, and the editor's text when
 // the window is closed. The editor starts as created, or holding --text=TEXT;
-// --selection=TEXT owns the X11 selection. With --report each "released" line also tells,
-// tab-separated, the editor's text and value, how many inputRejected() and text changes it has
-// reported, and the text of the text field before it; every input method event an item gets is
-// printed as it arrives ("input-method", the item's name, the commit, the pre-edit, the
+// --selection=TEXT owns the X11 selection. With --report the line after "ready" is "before",
+// tab-separated with the centre of the text field before the editor; each "released" line also
+// tells, tab-separated, the editor's text and value, how many inputRejected() and text changes
+// it has reported, and the text of the text field before it; every input method event an item
+// gets is printed as it arrives ("input-method", the item's name, the commit, the pre-edit, the
 // replacement's start and length), and so is each change of the focus window ("focus-window",
 // "active" or "none").
 //   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after] [--report]
@@ -148,6 +149,11 @@ int main(int argc, char** argv)
             ready = true;
             const QPoint centre = field1->mapToGlobal(field1->boundingRect().center()).toPoint();
             say(QStringLiteral("ready %1 %2").arg(centre.x()).arg(centre.y()));
+            if (report) {
+                const QPoint beside =
+                    before->mapToGlobal(before->boundingRect().center()).toPoint();
+                say(QStringLiteral("before\t%1\t%2").arg(beside.x()).arg(beside.y()));
+            }
         }
     };
     QObject::connect(window, &QWindow::activeChanged, window, announce);
