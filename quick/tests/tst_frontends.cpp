@@ -49,6 +49,9 @@ public:
     virtual QSignalSpy& rejected() = 0;
     // Sends an input method's commit to the focused field.
     virtual void commit(const QString& text) = 0;
+    // The focus moves to the line edit before the editor, and then an input method's commit
+    // reaches the field that had it, as Qt Quick hands on what was being composed.
+    virtual void commitAfterLeaving(const QString& text) = 0;
     virtual int inputMethodHints(int field) const = 0;
 };
 
@@ -105,6 +108,12 @@ public:
     QSignalSpy& exited() override { return m_exited; }
     QSignalSpy& rejected() override { return m_rejected; }
     void commit(const QString& text) override { sendCommit(QApplication::focusWidget(), text); }
+    void commitAfterLeaving(const QString& text) override
+    {
+        QWidget* field = QApplication::focusWidget();
+        focusBefore();
+        sendCommit(field, text);
+    }
     int inputMethodHints(int field) const override
     {
         return m_window.panel->byteEdit(field)->inputMethodQuery(Qt::ImHints).toInt();
@@ -207,6 +216,12 @@ public:
     QSignalSpy& exited() override { return *m_exited; }
     QSignalSpy& rejected() override { return *m_rejected; }
     void commit(const QString& text) override { sendCommit(m_window.activeFocusItem(), text); }
+    void commitAfterLeaving(const QString& text) override
+    {
+        QQuickItem* field = m_window.activeFocusItem();
+        focusBefore();
+        sendCommit(field, text);
+    }
     int inputMethodHints(int field) const override
     {
         return m_fields[size_t(field)]->inputMethodQuery(Qt::ImHints).toInt();
@@ -407,7 +422,8 @@ void tst_FrontEnds::inputMethodCommits_data()
     QTest::addColumn<QString>("frontEnd");
     QTest::addColumn<QString>("start"); // "blank" for clear()
     QTest::addColumn<QString>("keys");
-    // "{away}TEXT" commits TEXT while another window has the activation.
+    // "{away}TEXT" commits TEXT while another window has the activation, "{left}TEXT" once the
+    // focus has moved to the line edit before the editor.
     QTest::addColumn<QStringList>("commits");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("focus");
@@ -440,6 +456,9 @@ void tst_FrontEnds::inputMethodCommits_data()
         *row("digits committed as the window loses the focus are refused")
             << "blank"
             << "<Tab>1" << QStringList{"{away}23"} << "1..." << 0 << 1;
+        *row("a syllable committed once the focus has left is refused")
+            << "blank"
+            << "<Tab>1" << QStringList{QStringLiteral("{left}한")} << "1..." << -1 << 1;
     }
 }
 
@@ -462,8 +481,11 @@ void tst_FrontEnds::inputMethodCommits()
     editor->type(keys);
     for (const QString& commit : commits) {
         static const QLatin1String away("{away}");
+        static const QLatin1String left("{left}");
         if (commit.startsWith(away))
             QVERIFY(editor->switchWindowAwayAndBack(commit.mid(away.size())));
+        else if (commit.startsWith(left))
+            editor->commitAfterLeaving(commit.mid(left.size()));
         else
             editor->commit(commit);
         QCoreApplication::processEvents();
