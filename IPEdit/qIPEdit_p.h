@@ -27,7 +27,6 @@ public:
     // The handlers, named after the part and the event they serve.
     void PanelResize(QObject* Sender);
     void PanelEnter(QObject* Sender);
-    void ByteEditKeyDown(int field, QKeyEvent* event);
     void ByteEditKeyPress(QObject* Sender, QChar& Key);
     void inputMethodEvent(QInputMethodEvent* event);
     void ByteEditExit(QObject* Sender);
@@ -56,8 +55,8 @@ public:
     void raise(const TNotifyEvent& handler, Signal signal);
     void raiseTransition(const TNotifyEvent& handler, const std::function<void()>& report);
     bool focusEvent(qIPByteEdit* field, QFocusEvent* event);
-    void enter(qIPByteEdit* field, QFocusEvent* event);
-    void leave(qIPByteEdit* field, QFocusEvent* event);
+    void applyFocusAnswer(const IPEdit::AddressEditRules::FocusAnswer& answer,
+                          Qt::FocusReason reason);
     void setFocusProxies();
     void passKeyUp(QKeyEvent* event);
     void addMenuEntries(QMenu* menu);
@@ -82,13 +81,6 @@ public:
         bool caretAtStart = false;
     };
 
-    // Where the focus is, as the panel sees it; see focusEvent() for the transitions.
-    enum class FocusState
-    {
-        Outside, // no field has the focus; every way in leads to field 0
-        Inside   // a field has it, or had it when its window or a menu took it for a while
-    };
-
     qIPEdit* const q;
     IPEdit::AddressEditRules rules;
 
@@ -96,12 +88,10 @@ public:
     std::array<qIPByteEdit*, 4> FByteEdits{};
     std::array<QLabel*, 4> FDotLabels{};
 
-    FocusState focusState = FocusState::Outside;
+    // The field that had the focus last while it was inside.
     qIPByteEdit* lastFocusedField = nullptr;
     QWidget* pressedPart = nullptr;
     std::array<SavedSelection, 4> savedSelections;
-    // The key being handled comes from the numeric keypad.
-    bool keyFromKeypad = false;
     QString placeholder;
     int layoutRuns = 0;
     // A key a field did not take is on its way up through the panel.

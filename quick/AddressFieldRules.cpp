@@ -26,7 +26,7 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     if (field) {
         field->installEventFilter(this);
         if (index > 0)
-            field->setActiveFocusOnTab(m_inside);
+            field->setActiveFocusOnTab(m_rules.hasFocusInside());
         m_announcedTexts[size_t(index)] = fieldText(index);
     }
     if (attached()) {
@@ -151,10 +151,8 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
         Q_EMIT doubleClicked();
     // Only the focus event knows how the focus came; the entry into field 0 may be a
     // redirection that has lost it.
-    if (event->type() == QEvent::FocusIn && !m_inside && !m_redirecting) {
-        m_enteredByKeyboard =
-            AddressEditRules::isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason());
-    }
+    if (event->type() == QEvent::FocusIn && fieldIndex(watched) >= 0 && !m_redirecting)
+        m_focusInCause = AddressEditRules::focusCause(static_cast<QFocusEvent*>(event)->reason());
     if (filterFocusPath(watched, event))
         return true;
     return QObject::eventFilter(watched, event);
@@ -206,15 +204,15 @@ bool AddressFieldRules::filterFocusPath(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusOut: {
         // Sent before the activeFocus notifications that decide; only the event has a reason.
-        m_lostForAMoment[size_t(field)] =
-            AddressEditRules::isFocusLentForAMoment(static_cast<QFocusEvent*>(event)->reason());
+        m_focusOutCauses[size_t(field)] =
+            AddressEditRules::focusCause(static_cast<QFocusEvent*>(event)->reason());
         return false;
     }
     case QEvent::MouseButtonPress:
         // The TextInput would take the focus as it handles the press, after every handler of
         // ours: from outside, field 0 takes it first and the press goes no further. The
         // field's TapHandler has seen it already.
-        if (!m_inside && field != 0 && m_fields[0] && m_fields[0]->isEnabled()) {
+        if (!m_rules.hasFocusInside() && field != 0 && m_fields[0] && m_fields[0]->isEnabled()) {
             sendReports();
             m_fields[0]->forceActiveFocus(Qt::MouseFocusReason);
             sendReports();
@@ -291,12 +289,8 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
     using KeyRole = AddressEditRules::KeyRole;
     const auto held = Qt::KeyboardModifiers(modifiers);
     const KeyRole role = AddressEditRules::classifyKey(key, held, text);
-    // A written text clears the field's own undo, which knows nothing of a pasted address.
-    if (role == KeyRole::Undo && m_rules.undoPaste())
-        return true;
     const QString typed = AddressEditRules::typedText(key, held, text);
-    m_rules.keyDown(field, AddressEditRules::keyFromQt(key), typed);
-    if (focusedField() != field || m_rules.refusesKey(role))
+    if (m_rules.takeKey(field, role, key, typed))
         return true;
     switch (role) {
     case KeyRole::Paste:
@@ -327,70 +321,59 @@ void AddressFieldRules::edited(int field)
 }
 
 // Qt Quick notifies activeFocus once the whole move is made, the new item's first: where the
-// focus went is known here, so entry and exit are decided at once. What they report waits for
-// the move to finish (report()).
+// focus went is known here, so the rules decide entry and exit at once. What they report waits
+// for the move to finish (report()).
 void AddressFieldRules::focusChanged(int field, bool hasFocus)
 {
-    if (field < 0 || field >= AddressEditRules::FieldCount)
+    if (!item(field))
         return;
     if (hasFocus) {
-        if (!m_inside) {
-            if (field == 0) {
-                enter();
-            } else {
-                // Tab stops and the frame's focus lead to field 0 and a press is steered
-                // there; only a program (or a screen reader) reaches another field from
-                // outside. Its forceActiveFocus() gives the field the focus again after this
-                // notification, so field 0 takes it once that is over; keys that come first
-                // are handed on to it (deliverThenReport()).
-                report([this] {
-                    if (m_inside || focusedField() <= 0)
-                        return;
-                    const QScopedValueRollback<bool> redirecting(m_redirecting, true);
-                    focusField(0);
-                });
-            }
-        } else if (m_lentBy >= 0) {
-            const int lentBy = endLending();
-            if (lentBy != field)
-                report([this, lentBy] { m_rules.fieldLeft(lentBy); });
-        }
+        endLending();
+        applyFocusAnswer(
+            field, m_rules.focusIn(field, std::exchange(m_focusInCause, FocusCause::Program)));
         return;
     }
-    if (!m_inside || m_redirecting)
+    // Field 0 took the focus from the field a program gave it to: that field is no field left.
+    if (m_redirecting)
         return;
-    if (std::exchange(m_lostForAMoment[size_t(field)], false)) {
+    const FocusCause cause = std::exchange(m_focusOutCauses[size_t(field)], FocusCause::Program);
+    applyFocusAnswer(field, m_rules.focusOut(field, cause, focusedField() >= 0));
+}
+
+void AddressFieldRules::applyFocusAnswer(int field, const AddressEditRules::FocusAnswer& answer)
+{
+    if (answer.redirectToFirst) {
+        // A program's forceActiveFocus() gives the field the focus again after this
+        // notification, so field 0 takes it once that is over; keys that come first are
+        // handed on to it (deliverThenReport()).
+        report([this] {
+            if (m_rules.hasFocusInside() || focusedField() <= 0)
+                return;
+            const QScopedValueRollback<bool> redirecting(m_redirecting, true);
+            focusField(0);
+        });
+    }
+    if (answer.entered) {
+        setOutside(false);
+        report([this] { Q_EMIT entered(); });
+    }
+    if (answer.lent)
         lendFocus(field);
-        return;
+    const int left = answer.reduce;
+    if (answer.exited) {
+        setOutside(true);
+        report([this, left] {
+            m_rules.fieldLeft(left);
+            // A focus scope gives the focus back to the field that had it last: the next entry
+            // through the editor or its frame lands in field 0 directly.
+            if (!m_rules.hasFocusInside() && m_fields[0])
+                m_fields[0]->setFocus(true);
+            Q_EMIT exited();
+            Q_EMIT editingFinished();
+        });
+    } else if (left >= 0) {
+        report([this, left] { m_rules.fieldLeft(left); });
     }
-    if (focusedField() >= 0)
-        report([this, field] { m_rules.fieldLeft(field); });
-    else
-        leave(field);
-}
-
-void AddressFieldRules::enter()
-{
-    m_inside = true;
-    setOutside(false);
-    // At once: keys already queued behind the entry must find field 0's text selected.
-    m_rules.entered(std::exchange(m_enteredByKeyboard, false));
-    report([this] { Q_EMIT entered(); });
-}
-
-void AddressFieldRules::leave(int field)
-{
-    m_inside = false;
-    setOutside(true);
-    report([this, field] {
-        m_rules.fieldLeft(field);
-        // A focus scope gives the focus back to the field that had it last: the next entry
-        // through the editor or its frame lands in field 0 directly.
-        if (!m_inside && m_fields[0])
-            m_fields[0]->setFocus(true);
-        Q_EMIT exited();
-        Q_EMIT editingFinished();
-    });
 }
 
 // Outside, field 0 is the editor's only Tab stop, as the widget's fields have field 0 as their
@@ -407,8 +390,6 @@ void AddressFieldRules::setOutside(bool outside)
 // focus comes back to it. Should it move on from there instead, the field is left then.
 void AddressFieldRules::lendFocus(int field)
 {
-    m_rules.interrupt();
-    m_lentBy = field;
     QQuickWindow* window = m_fields[size_t(field)] ? m_fields[size_t(field)]->window() : nullptr;
     m_lentTo = window ? window->activeFocusItem() : nullptr;
     disconnect(m_lentWatch);
@@ -417,11 +398,10 @@ void AddressFieldRules::lendFocus(int field)
                               &AddressFieldRules::lentFocusMoved);
 }
 
-int AddressFieldRules::endLending()
+void AddressFieldRules::endLending()
 {
     disconnect(m_lentWatch);
     m_lentTo = nullptr;
-    return std::exchange(m_lentBy, -1);
 }
 
 void AddressFieldRules::lentFocusMoved()
@@ -430,10 +410,11 @@ void AddressFieldRules::lentFocusMoved()
     QQuickItem* now = window ? window->activeFocusItem() : nullptr;
     // No item, or the window's own: the window is inactive, or a closed popup left the focus
     // nowhere. Within what took the focus: a popup's own items.
-    if (m_lentBy < 0 || !now || now == window->contentItem() || fieldIndex(now) >= 0 ||
+    if (!now || now == window->contentItem() || fieldIndex(now) >= 0 ||
         (m_lentTo && (now == m_lentTo || m_lentTo->isAncestorOf(now))))
         return;
-    leave(endLending());
+    endLending();
+    applyFocusAnswer(-1, m_rules.lentFocusMovedOn());
 }
 
 // Reported after the focus change: Qt Quick's setParentItem() is not re-entrant, and a handler

@@ -27,7 +27,6 @@ class AddressFieldRules : public QObject, public IPEdit::FieldAccess
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     // What the fields ask of an input method: a number keyboard, as the widget's fields do.
     Q_PROPERTY(Qt::InputMethodHints inputMethodHints READ inputMethodHints CONSTANT)
-
 public:
     explicit AddressFieldRules(QObject* parent = nullptr);
 
@@ -116,10 +115,9 @@ private:
     // The focus path: decided at once, reported once the focus change is over.
     bool filterFocusPath(QObject* watched, QEvent* event);
     bool deliverThenReport(QObject* watched, QEvent* event);
-    void enter();
-    void leave(int field);
+    void applyFocusAnswer(int field, const IPEdit::AddressEditRules::FocusAnswer& answer);
     void lendFocus(int field);
-    int endLending();
+    void endLending();
     void lentFocusMoved();
     void setOutside(bool outside);
     void report(std::function<void()> report);
@@ -136,19 +134,19 @@ private:
     // Each field's text as screen readers last heard of it.
     std::array<QString, 4> m_announcedTexts;
     std::vector<std::function<void()>> m_pendingWrites;
-    bool m_inside = false;
+    using FocusCause = IPEdit::AddressEditRules::FocusCause;
     bool m_redirecting = false;
-    bool m_enteredByKeyboard = false;
+    // How the focus last came to a field, and went from each, as the focus events tell it.
+    FocusCause m_focusInCause = FocusCause::Program;
+    std::array<FocusCause, 4> m_focusOutCauses{FocusCause::Program, FocusCause::Program,
+                                               FocusCause::Program, FocusCause::Program};
     bool m_inserting = false;
     // What a focus change causes, waiting until the change is over.
     std::vector<std::function<void()>> m_reports;
     bool m_reportsPosted = false;
     bool m_sendingReports = false;
     int m_delivering = 0;
-    // A field whose focus-out was for another window, a popup or a menu bar.
-    std::array<bool, 4> m_lostForAMoment{};
-    // The field that lent the focus that way, and the item that got it.
-    int m_lentBy = -1;
+    // The item that got the focus a field lent to another window, a popup or a menu bar.
     QPointer<QQuickItem> m_lentTo;
     QMetaObject::Connection m_lentWatch;
 };
