@@ -114,6 +114,33 @@ FocusScope {
                         onActiveFocusChanged: rules.focusChanged(index, activeFocus)
                         Component.onCompleted: rules.setField(index, field)
 
+                        // What the rules do to this field.
+                        Connections {
+                            target: rules
+                            function onWriteRequested(i, text) {
+                                if (i === index) {
+                                    field.text = text
+                                    field.cursorPosition = 0
+                                }
+                            }
+                            function onCursorRequested(i, position) {
+                                if (i === index)
+                                    field.cursorPosition = position
+                            }
+                            function onSelectionRequested(i, start, end) {
+                                if (i === index)
+                                    field.select(start, end)
+                            }
+                            function onRemovalRequested(i, start, end) {
+                                if (i === index)
+                                    field.remove(start, end)
+                            }
+                            function onInsertionRequested(i, position, text) {
+                                if (i === index)
+                                    field.insert(position, text)
+                            }
+                        }
+
                         // Passive: the field still places its caret and selects with the pointer.
                         TapHandler {
                             onTapped: (eventPoint, button) => {

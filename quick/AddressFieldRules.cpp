@@ -8,9 +8,12 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QtQml/qqml.h>
 
 #include <algorithm>
 
@@ -49,14 +52,14 @@ void AddressFieldRules::setEditor(QQuickItem* editor)
     // Qt Quick's Accessible object reports each valueChanged of its item as a change of the
     // accessible value. The editor's value is the number, while what it shows a screen reader
     // is the address text, and the bridge refuses such an event from a text with a warning.
+    // The attached object is found as QML finds it, by its QML name.
+    const QQmlProperty accessibleRole(editor, QStringLiteral("Accessible.role"),
+                                      qmlContext(editor));
+    QObject* accessible = accessibleRole.isValid() ? accessibleRole.object() : nullptr;
     const int valueChanged = editor->metaObject()->indexOfSignal("valueChanged()");
-    if (valueChanged < 0)
-        return;
-    const QMetaMethod signal = editor->metaObject()->method(valueChanged);
-    for (QObject* child : editor->children()) {
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-            QObject::disconnect(editor, signal, child, QMetaMethod());
-    }
+    if (accessible && accessible != editor && valueChanged >= 0)
+        QObject::disconnect(editor, editor->metaObject()->method(valueChanged), accessible,
+                            QMetaMethod());
 }
 
 void AddressFieldRules::focusAField()
@@ -180,8 +183,10 @@ bool AddressFieldRules::pasteSelection(QObject* watched, QEvent* event)
         !item->contains(item->mapFromScene(mouse->scenePosition())))
         return false;
     const int field = int(found - m_fields.begin());
-    if (!m_rules.isReadOnly())
-        QMetaObject::invokeMethod(item, "deselect");
+    if (!m_rules.isReadOnly()) {
+        const int caret = cursorPosition(field);
+        Q_EMIT selectionRequested(field, caret, caret);
+    }
     m_rules.receiveText(field, QGuiApplication::clipboard()->text(QClipboard::Selection),
                         AddressEditRules::TextSource::Paste);
     return true;
@@ -497,26 +502,26 @@ void AddressFieldRules::reportChange(int field)
     m_rules.fieldChanged(field);
 }
 
+// The fields are read through the queries every Qt Quick text item answers an input method,
+// and changed by AddressField.qml, which handles the requests below in each field.
 QString AddressFieldRules::fieldText(int field) const
 {
     QQuickItem* item = this->item(field);
-    return item ? item->property("text").toString() : QString();
+    return item ? item->inputMethodQuery(Qt::ImSurroundingText).toString() : QString();
 }
 
 void AddressFieldRules::writeFieldText(int field, const QString& text)
 {
-    QQuickItem* item = this->item(field);
-    if (!item || fieldText(field) == text)
+    if (!item(field) || fieldText(field) == text)
         return;
-    item->setProperty("text", text);
-    item->setProperty("cursorPosition", 0);
+    Q_EMIT writeRequested(field, text);
     reportChange(field);
 }
 
 int AddressFieldRules::cursorPosition(int field) const
 {
     QQuickItem* item = this->item(field);
-    return item ? item->property("cursorPosition").toInt() : 0;
+    return item ? item->inputMethodQuery(Qt::ImCursorPosition).toInt() : 0;
 }
 
 int AddressFieldRules::selectionStart(int field) const
@@ -524,8 +529,9 @@ int AddressFieldRules::selectionStart(int field) const
     QQuickItem* item = this->item(field);
     if (!item)
         return -1;
-    const int start = item->property("selectionStart").toInt();
-    return start == item->property("selectionEnd").toInt() ? -1 : start;
+    const int anchor = item->inputMethodQuery(Qt::ImAnchorPosition).toInt();
+    const int cursor = cursorPosition(field);
+    return anchor == cursor ? -1 : qMin(anchor, cursor);
 }
 
 int AddressFieldRules::selectionLength(int field) const
@@ -533,25 +539,24 @@ int AddressFieldRules::selectionLength(int field) const
     QQuickItem* item = this->item(field);
     if (!item)
         return 0;
-    return item->property("selectionEnd").toInt() - item->property("selectionStart").toInt();
+    return qAbs(item->inputMethodQuery(Qt::ImAnchorPosition).toInt() - cursorPosition(field));
 }
 
 void AddressFieldRules::setCursorPosition(int field, int position)
 {
-    if (QQuickItem* item = this->item(field))
-        item->setProperty("cursorPosition", position);
+    if (item(field))
+        Q_EMIT cursorRequested(field, position);
 }
 
 void AddressFieldRules::setSelection(int field, int start, int length)
 {
-    if (QQuickItem* item = this->item(field))
-        QMetaObject::invokeMethod(item, "select", Q_ARG(int, start), Q_ARG(int, start + length));
+    if (item(field))
+        Q_EMIT selectionRequested(field, start, start + length);
 }
 
 void AddressFieldRules::insertText(int field, const QString& text)
 {
-    QQuickItem* item = this->item(field);
-    if (!item)
+    if (!item(field))
         return;
     int at = cursorPosition(field);
     {
@@ -559,11 +564,10 @@ void AddressFieldRules::insertText(int field, const QString& text)
         // them is no change of the address.
         const QScopedValueRollback<bool> inserting(m_inserting, true);
         if (const int start = selectionStart(field); start >= 0) {
-            QMetaObject::invokeMethod(item, "remove", Q_ARG(int, start),
-                                      Q_ARG(int, start + selectionLength(field)));
+            Q_EMIT removalRequested(field, start, start + selectionLength(field));
             at = start;
         }
-        QMetaObject::invokeMethod(item, "insert", Q_ARG(int, at), Q_ARG(QString, text));
+        Q_EMIT insertionRequested(field, at, text);
     }
     reportChange(field);
 }
@@ -590,7 +594,7 @@ void AddressFieldRules::postBackspace(int field)
         const int at = cursorPosition(field);
         if (!item || focusedField() != field || at <= 0)
             return;
-        QMetaObject::invokeMethod(item, "remove", Q_ARG(int, at - 1), Q_ARG(int, at));
+        Q_EMIT removalRequested(field, at - 1, at);
         reportChange(field);
     });
 }

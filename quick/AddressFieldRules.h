@@ -98,6 +98,15 @@ Q_SIGNALS:
     // has the name a signal would want).
     void rejected();
 
+    // What the rules do to a field, which AddressField.qml carries out in that field at once:
+    // write a text as a program writes it (the caret at 0), move the caret, select from start
+    // to end (nothing when they are equal), remove from start to end, insert at a position.
+    void writeRequested(int field, const QString& text);
+    void cursorRequested(int field, int position);
+    void selectionRequested(int field, int start, int end);
+    void removalRequested(int field, int start, int end);
+    void insertionRequested(int field, int position, const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
