@@ -3,6 +3,7 @@
 
 #include "AddressText.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStringList>
@@ -381,6 +382,35 @@ AddressEditRules::FocusAnswer AddressEditRules::lentFocusMovedOn()
     if (!m_focusInside || !m_focusLent)
         return {};
     return focusOut(m_focusField, FocusCause::Program, false);
+}
+
+QString AddressEditRules::accessibleName()
+{
+    return QCoreApplication::translate("AddressEditRules", "IP address");
+}
+
+QString AddressEditRules::accessibleDescription()
+{
+    return QCoreApplication::translate("AddressEditRules",
+                                       "IPv4 address in four octets; type digits, \".\" moves on");
+}
+
+QString AddressEditRules::fieldAccessibleName(int field)
+{
+    return QCoreApplication::translate("AddressEditRules", "Octet %1 of 4").arg(field + 1);
+}
+
+QString AddressEditRules::fieldAccessibleDescription(int field)
+{
+    return QCoreApplication::translate("AddressEditRules", "Octet %1 of the IP address, 0 to 255")
+        .arg(field + 1);
+}
+
+QString AddressEditRules::fieldAccessibleDescription(int field, const QString& address)
+{
+    return QCoreApplication::translate("AddressEditRules",
+                                       "Octet %1 of the IP address %2, 0 to 255")
+        .arg(QString::number(field + 1), address);
 }
 
 void AddressEditRules::commitText(const QString& text)

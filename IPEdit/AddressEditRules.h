@@ -171,6 +171,15 @@ public:
     // Whether the focus is in the editor, or lent from it for a moment.
     bool hasFocusInside() const { return m_focusInside; }
 
+    // The texts screen readers read, translated: the editor's name when nobody gave one, its
+    // description, each field's name and description, and the description with the address
+    // that a field's "where am I" reads.
+    static QString accessibleName();
+    static QString accessibleDescription();
+    static QString fieldAccessibleName(int field);
+    static QString fieldAccessibleDescription(int field);
+    static QString fieldAccessibleDescription(int field, const QString& address);
+
     // A key pressed in a field, with the text it types: the moves across the fields.
     void keyDown(int field, Key key, const QString& text);
     // The character filter: the character the field's edit gets, or a null character for one

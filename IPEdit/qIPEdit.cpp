@@ -294,12 +294,11 @@ void qIPEdit::setEnabled(bool enabled)
 
 void qIPEditPrivate::retranslate()
 {
-    q->setAccessibleDescription(
-        qIPEdit::tr("IPv4 address in four octets; type digits, \".\" moves on"));
+    q->setAccessibleDescription(AddressEditRules::accessibleDescription());
     for (int i = 0; i < 4; ++i) {
-        FByteEdits[size_t(i)]->setAccessibleName(qIPEdit::tr("Octet %1 of 4").arg(i + 1));
+        FByteEdits[size_t(i)]->setAccessibleName(AddressEditRules::fieldAccessibleName(i));
         FByteEdits[size_t(i)]->setAccessibleDescription(
-            qIPEdit::tr("Octet %1 of the IP address, 0 to 255").arg(i + 1));
+            AddressEditRules::fieldAccessibleDescription(i));
     }
 }
 
@@ -307,9 +306,8 @@ QString qIPEditPrivate::fieldDescription(int field) const
 {
     // Naming the whole address lets a screen reader's "where am I" in a field say it.
     if (q->isBlank())
-        return qIPEdit::tr("Octet %1 of the IP address, 0 to 255").arg(field + 1);
-    return qIPEdit::tr("Octet %1 of the IP address %2, 0 to 255")
-        .arg(QString::number(field + 1), q->text());
+        return AddressEditRules::fieldAccessibleDescription(field);
+    return AddressEditRules::fieldAccessibleDescription(field, q->text());
 }
 
 void qIPEditPrivate::setPartsEnabled(bool enabled)

@@ -60,6 +60,13 @@ void AddressFieldRules::setEditor(QQuickItem* editor)
     if (accessible && accessible != editor && valueChanged >= 0)
         QObject::disconnect(editor, editor->metaObject()->method(valueChanged), accessible,
                             QMetaMethod());
+    // Qt posts the change of language to the windows.
+    const auto watchWindow = [this](QQuickWindow* window) {
+        if (window)
+            window->installEventFilter(this);
+    };
+    watchWindow(editor->window());
+    connect(editor, &QQuickItem::windowChanged, this, watchWindow);
 }
 
 void AddressFieldRules::focusAField()
@@ -142,6 +149,11 @@ void AddressFieldRules::clear()
 
 bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched->isWindowType()) {
+        if (event->type() == QEvent::LanguageChange)
+            Q_EMIT accessibleTextsChanged();
+        return false;
+    }
     // A commit or a middle click may move the focus on: what that causes goes out before the
     // event returns, as after a key.
     if ((event->type() == QEvent::InputMethod &&
@@ -602,4 +614,32 @@ void AddressFieldRules::postBackspace(int field)
 void AddressFieldRules::inputRejected()
 {
     Q_EMIT rejected();
+}
+
+QString AddressFieldRules::accessibleName() const
+{
+    return AddressEditRules::accessibleName();
+}
+
+QString AddressFieldRules::accessibleDescription() const
+{
+    return AddressEditRules::accessibleDescription();
+}
+
+QStringList AddressFieldRules::fieldAccessibleNames() const
+{
+    QStringList names;
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i)
+        names << AddressEditRules::fieldAccessibleName(i);
+    return names;
+}
+
+// Without the address, unlike the widget's fields: a description that held it would change,
+// and be spoken, with every digit.
+QStringList AddressFieldRules::fieldAccessibleDescriptions() const
+{
+    QStringList descriptions;
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i)
+        descriptions << AddressEditRules::fieldAccessibleDescription(i);
+    return descriptions;
 }

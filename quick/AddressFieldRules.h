@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -27,6 +28,16 @@ class AddressFieldRules : public QObject, public IPEdit::FieldAccess
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     // What the fields ask of an input method: a number keyboard, as the widget's fields do.
     Q_PROPERTY(Qt::InputMethodHints inputMethodHints READ inputMethodHints CONSTANT)
+    // What screen readers read, from the rules unit, as the widget reads them; they follow the
+    // language installed.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY accessibleTextsChanged)
+    Q_PROPERTY(
+        QString accessibleDescription READ accessibleDescription NOTIFY accessibleTextsChanged)
+    Q_PROPERTY(
+        QStringList fieldAccessibleNames READ fieldAccessibleNames NOTIFY accessibleTextsChanged)
+    Q_PROPERTY(QStringList fieldAccessibleDescriptions READ fieldAccessibleDescriptions NOTIFY
+                   accessibleTextsChanged)
+
 public:
     explicit AddressFieldRules(QObject* parent = nullptr);
 
@@ -39,13 +50,17 @@ public:
     bool readOnly() const;
     Qt::InputMethodHints inputMethodHints() const;
     void setReadOnly(bool readOnly);
+    QString accessibleName() const;
+    QString accessibleDescription() const;
+    QStringList fieldAccessibleNames() const;
+    QStringList fieldAccessibleDescriptions() const;
 
     // The field of that index, a TextInput.
     Q_INVOKABLE void setField(int index, QQuickItem* field);
     // Makes the style's text field that holds the fields a focus scope, so that it has the
     // active focus, and shows the style's focus look, while a field has it.
     Q_INVOKABLE void setFrame(QQuickItem* frame);
-    // The AddressField these rules belong to.
+    // The AddressField these rules belong to, once it is complete.
     Q_INVOKABLE void setEditor(QQuickItem* editor);
     // The editor has the active focus but no field has it: field 0 takes it.
     Q_INVOKABLE void focusAField();
@@ -97,6 +112,7 @@ Q_SIGNALS:
     // A key or a text the rules refused (FieldAccess::inputRejected, which this overrides,
     // has the name a signal would want).
     void rejected();
+    void accessibleTextsChanged();
 
     // What the rules do to a field, which AddressField.qml carries out in that field at once:
     // write a text as a program writes it (the caret at 0), move the caret, select from start

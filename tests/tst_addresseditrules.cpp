@@ -190,6 +190,7 @@ private slots:
     void focusCauses();
     void keysTheRulesTake_data();
     void keysTheRulesTake();
+    void accessibleTexts();
     void undoOfAPastedAddress();
     void reportsAreDueOnlyForWhatChanged();
     void textChangeIsTheSpanThatChanged_data();
@@ -899,6 +900,18 @@ void tst_AddressEditRules::keysTheRulesTake()
     QCOMPARE(fields.address(), address);
     QCOMPARE(fields.focus, focus);
     QCOMPARE(fields.rejected, 0);
+}
+
+void tst_AddressEditRules::accessibleTexts()
+{
+    QCOMPARE(AddressEditRules::accessibleName(), QStringLiteral("IP address"));
+    QCOMPARE(AddressEditRules::accessibleDescription(),
+             QStringLiteral("IPv4 address in four octets; type digits, \".\" moves on"));
+    QCOMPARE(AddressEditRules::fieldAccessibleName(2), QStringLiteral("Octet 3 of 4"));
+    QCOMPARE(AddressEditRules::fieldAccessibleDescription(0),
+             QStringLiteral("Octet 1 of the IP address, 0 to 255"));
+    QCOMPARE(AddressEditRules::fieldAccessibleDescription(3, QStringLiteral("10.0.0.1")),
+             QStringLiteral("Octet 4 of the IP address 10.0.0.1, 0 to 255"));
 }
 
 void tst_AddressEditRules::undoOfAPastedAddress()
