@@ -335,6 +335,7 @@ AddressEditRules::FocusAnswer AddressEditRules::focusIn(int field, FocusCause ca
         m_focusInside = true;
         m_focusField = 0;
         m_focusLent = false;
+        m_keptSelections.fill(KeptSelection());
         // As a line edit selects its text on keyboard focus: typing replaces the address.
         if (byKeyboard && m_fields.focusedField() == 0)
             selectWhole(0);
@@ -346,10 +347,32 @@ AddressEditRules::FocusAnswer AddressEditRules::focusIn(int field, FocusCause ca
     // Its leaving was lent, or never seen (the focus moved in an inactive window).
     if (previous >= 0 && previous != field)
         answer.reduce = previous;
+    const KeptSelection kept = std::exchange(m_keptSelections[size_t(field)], KeptSelection());
+    if (kept.start >= 0 && kept.text == m_fields.fieldText(field)) {
+        if (kept.caretAtStart)
+            m_fields.setSelection(field, kept.start + kept.length, -kept.length);
+        else
+            m_fields.setSelection(field, kept.start, kept.length);
+    }
     // A mnemonic from inside enters again, as from outside.
     if (cause == FocusCause::Mnemonic && field == 0 && m_fields.focusedField() == 0)
         selectWhole(0);
     return answer;
+}
+
+void AddressEditRules::fieldLosingFocus(int field)
+{
+    if (!isField(field) || !m_focusInside)
+        return;
+    KeptSelection& kept = m_keptSelections[size_t(field)];
+    kept = KeptSelection();
+    const int start = m_fields.selectionStart(field);
+    if (start < 0)
+        return;
+    kept.text = m_fields.fieldText(field);
+    kept.start = start;
+    kept.length = m_fields.selectionLength(field);
+    kept.caretAtStart = m_fields.cursorPosition(field) == start;
 }
 
 AddressEditRules::FocusAnswer AddressEditRules::focusOut(int field, FocusCause cause,
@@ -373,6 +396,7 @@ AddressEditRules::FocusAnswer AddressEditRules::focusOut(int field, FocusCause c
     m_focusInside = false;
     m_focusField = -1;
     m_focusLent = false;
+    m_keptSelections.fill(KeptSelection());
     answer.exited = true;
     return answer;
 }

@@ -161,8 +161,12 @@ public:
         // Should the focus move on from where it was lent, lentFocusMovedOn() says so.
         bool lent = false;
     };
+    // A field is about to lose the focus, before its toolkit drops its selection (a line edit
+    // and a TextInput do): a move to a neighbour and back gives the selection back, as long as
+    // the text is the same; leaving the editor forgets it.
+    void fieldLosingFocus(int field);
     // A field gained the focus. From outside only field 0 is an entry; inside, a field whose
-    // leaving was lent or never seen is left now.
+    // leaving was lent or never seen is left now, and the field gets back a selection it kept.
     FocusAnswer focusIn(int field, FocusCause cause);
     // A field lost the focus, to another field or out of the editor.
     FocusAnswer focusOut(int field, FocusCause cause, bool toAnotherField);
@@ -298,6 +302,14 @@ private:
     // The field the focus is in, or was lent from; -1 between leaving one and entering another.
     int m_focusField = -1;
     bool m_focusLent = false;
+    struct KeptSelection
+    {
+        QString text;
+        int start = -1;
+        int length = 0;
+        bool caretAtStart = false;
+    };
+    std::array<KeptSelection, FieldCount> m_keptSelections;
     // A "." typed since suppresses the click that follows on a field.
     bool FSkipClick = false;
     // The field an advance has just moved to; a "." typed there next confirms the advance.

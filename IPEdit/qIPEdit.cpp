@@ -604,10 +604,7 @@ bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
     const int index = fieldIndex(field);
     const AddressEditRules::FocusCause cause = AddressEditRules::focusCause(event->reason());
     if (event->type() == QEvent::FocusIn) {
-        const bool wasInside = rules.hasFocusInside();
         static_cast<QObject*>(field)->event(event);
-        if (wasInside)
-            restoreSelection(field);
         lastFocusedField = field;
         const AddressEditRules::FocusAnswer answer = rules.focusIn(index, cause);
         setFocusProxies();
@@ -615,14 +612,10 @@ bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
         return true;
     }
     const bool toAnotherField = fieldIndex(QApplication::focusWidget()) >= 0;
+    rules.fieldLosingFocus(index);
     const AddressEditRules::FocusAnswer answer = rules.focusOut(index, cause, toAnotherField);
     if (answer.reduce < 0)
         return false;
-    // Leaving the panel deselects, as any line edit does; a move to a neighbour keeps it.
-    if (answer.exited)
-        savedSelections.fill(SavedSelection());
-    else
-        saveSelection(field);
     static_cast<QObject*>(field)->event(event);
     applyFocusAnswer(answer, event->reason());
     return true;
@@ -659,31 +652,6 @@ void qIPEditPrivate::setFocusProxies()
     for (size_t i = 1; i < 4; ++i)
         FByteEdits[i]->setFocusProxy(outside ? FByteEdits[0] : nullptr);
     q->setFocusProxy(outside || !lastFocusedField ? FByteEdits[0] : lastFocusedField);
-}
-
-// QLineEdit drops a selection when it loses the focus; a move to a neighbour and back keeps it.
-void qIPEditPrivate::saveSelection(qIPByteEdit* field)
-{
-    SavedSelection& saved = savedSelections[size_t(fieldIndex(field))];
-    saved = SavedSelection();
-    if (!field->hasSelectedText())
-        return;
-    saved.text = field->text();
-    saved.start = field->selectionStart();
-    saved.length = int(field->selectedText().size());
-    saved.caretAtStart = field->cursorPosition() == saved.start;
-}
-
-void qIPEditPrivate::restoreSelection(qIPByteEdit* field)
-{
-    SavedSelection& saved = savedSelections[size_t(fieldIndex(field))];
-    if (saved.start >= 0 && saved.text == field->text()) {
-        if (saved.caretAtStart)
-            field->setSelection(saved.start + saved.length, -saved.length);
-        else
-            field->setSelection(saved.start, saved.length);
-    }
-    saved = SavedSelection();
 }
 
 bool qIPEditPrivate::handleMouse(QWidget* part, QMouseEvent* event)

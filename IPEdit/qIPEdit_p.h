@@ -63,23 +63,12 @@ public:
     bool handleMouse(QWidget* part, QMouseEvent* event);
     int fieldIndex(const QObject* object) const;
     bool isPart(const QObject* object) const;
-    void saveSelection(qIPByteEdit* field);
-    void restoreSelection(qIPByteEdit* field);
     void setPartsEnabled(bool enabled);
     void leaveMissedField(qIPByteEdit* field);
     void retranslate();
     QString fieldDescription(int field) const;
     void reportAcceptable();
     bool isBuddyMnemonic(const QKeyEvent* event) const;
-
-    // A selection a field had when the focus moved on to another field of the panel.
-    struct SavedSelection
-    {
-        QString text;
-        int start = -1;
-        int length = 0;
-        bool caretAtStart = false;
-    };
 
     qIPEdit* const q;
     IPEdit::AddressEditRules rules;
@@ -91,7 +80,6 @@ public:
     // The field that had the focus last while it was inside.
     qIPByteEdit* lastFocusedField = nullptr;
     QWidget* pressedPart = nullptr;
-    std::array<SavedSelection, 4> savedSelections;
     QString placeholder;
     int layoutRuns = 0;
     // A key a field did not take is on its way up through the panel.

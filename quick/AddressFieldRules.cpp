@@ -221,6 +221,8 @@ bool AddressFieldRules::filterFocusPath(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusOut: {
         // Sent before the activeFocus notifications that decide; only the event has a reason.
+        // The TextInput is yet to drop its selection.
+        m_rules.fieldLosingFocus(field);
         m_focusOutCauses[size_t(field)] =
             AddressEditRules::focusCause(static_cast<QFocusEvent*>(event)->reason());
         return false;

@@ -44,10 +44,11 @@ public:
         cursors.at(size_t(field)) = position;
         selectionLengths.at(size_t(field)) = 0;
     }
+    // A negative length selects backwards, the caret at the selection's start.
     void setSelection(int field, int start, int length) override
     {
-        selectionStarts.at(size_t(field)) = start;
-        selectionLengths.at(size_t(field)) = length;
+        selectionStarts.at(size_t(field)) = length < 0 ? start + length : start;
+        selectionLengths.at(size_t(field)) = qAbs(length);
         cursors.at(size_t(field)) = start + length;
     }
     void insertText(int field, const QString& text) override
@@ -186,6 +187,8 @@ private slots:
     void keyboardEntrySelectsFieldZero();
     void focusPath_data();
     void focusPath();
+    void selectionKeptAcrossAMoveInside_data();
+    void selectionKeptAcrossAMoveInside();
     void focusCauses_data();
     void focusCauses();
     void keysTheRulesTake_data();
@@ -824,6 +827,61 @@ void tst_AddressEditRules::focusPath()
     QCOMPARE(redirectCount, redirects);
     QCOMPARE(rules.hasFocusInside(), inside);
     QCOMPARE(fields.selectionLengths[0], selected);
+}
+
+void tst_AddressEditRules::selectionKeptAcrossAMoveInside_data()
+{
+    QTest::addColumn<bool>("caretAtStart");
+    QTest::addColumn<QString>("between"); // "", "write" field 0's text, "leave" the editor
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("cursor");
+
+    QTest::newRow("given back, caret at its end") << false << "" << 1 << 2 << 3;
+    QTest::newRow("given back, caret at its start") << true << "" << 1 << 2 << 1;
+    QTest::newRow("not after a change of the text") << false << "write" << 0 << 0 << 1;
+    QTest::newRow("forgotten once the editor is left") << false << "leave" << 0 << 0 << 1;
+}
+
+void tst_AddressEditRules::selectionKeptAcrossAMoveInside()
+{
+    QFETCH(bool, caretAtStart);
+    QFETCH(QString, between);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(int, cursor);
+
+    using FocusCause = AddressEditRules::FocusCause;
+    FakeFields fields;
+    fields.texts = {"123", "4", "5", "6"};
+    AddressEditRules& rules = fields.rules;
+    rules.focusIn(0, FocusCause::Pointer);
+    if (caretAtStart)
+        fields.setSelection(0, 3, -2);
+    else
+        fields.setSelection(0, 1, 2);
+    // The toolkit drops the selection as the field loses the focus.
+    rules.fieldLosingFocus(0);
+    fields.setCursorPosition(0, 1);
+    fields.focus = 1;
+    rules.focusOut(0, FocusCause::Keyboard, true);
+    rules.focusIn(1, FocusCause::Keyboard);
+    if (between == u"write") {
+        fields.texts[0] = QStringLiteral("12");
+    } else if (between == u"leave") {
+        fields.focus = -1;
+        rules.fieldLosingFocus(1);
+        rules.focusOut(1, FocusCause::Keyboard, false);
+        fields.focus = 0;
+        rules.focusIn(0, FocusCause::Pointer);
+    }
+    fields.focus = 0;
+    rules.fieldLosingFocus(1);
+    rules.focusOut(1, FocusCause::Keyboard, true);
+    rules.focusIn(0, FocusCause::Keyboard);
+    QCOMPARE(fields.selectionLengths[0] > 0 ? fields.selectionStarts[0] : 0, start);
+    QCOMPARE(fields.selectionLengths[0], length);
+    QCOMPARE(fields.cursors[0], cursor);
 }
 
 void tst_AddressEditRules::focusCauses_data()

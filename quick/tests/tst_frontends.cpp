@@ -346,6 +346,10 @@ void tst_FrontEnds::cases_data()
             << "300.2.3.4" << false << ""
             << "<Tab><End><Home>{focus 2}"
             << "44.2.3.4" << 2 << "" << 1 << 0 << 0;
+        *row("Shift+Tab back into field 0 from inside gives its selection back")
+            << "10.2.3.4" << false << ""
+            << "<Tab><Tab><S-Tab>"
+            << "10.2.3.4" << 0 << "10" << 1 << 0 << 0;
         *row("Tab out and back in enters again, selected")
             << "10.2.3.4" << false << ""
             << "<Tab><Tab><Tab><Tab><Tab><S-Tab>"
