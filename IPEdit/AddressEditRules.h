@@ -74,7 +74,7 @@ public:
     {
         Move,      // Left, Right, Home, End, with any modifiers: keyDown() crosses the fields
         Character, // types typedText(), each character through filterCharacter()
-        Refused,   // would type what no octet holds; refusesKey() reports it
+        Refused,   // would type what no octet holds; takeKey() reports it
         Paste,     // receiveText() of the clipboard
         Copy,      // the whole address while nothing is selected, else the field's own copy
         Cut,
