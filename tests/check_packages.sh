@@ -67,6 +67,10 @@ if find "$root" -name FieldLayout.h -o -name qIPEdit_p.h | grep -q .; then
     exit 1
 fi
 
+# The packaged pkg-config and qmake module files, read where they were unpacked.
+"$(dirname "$0")/consume_without_cmake.sh" "$root/usr/lib/x86_64-linux-gnu" \
+    "$root/usr/lib/x86_64-linux-gnu/qt6" "$root/consumers"
+
 # No library path: the module's RUNPATH leads it to the library unpacked beside it.
 env -u LD_LIBRARY_PATH PYTHONPATH="$root/usr/lib/python3/dist-packages" \
     QT_QPA_PLATFORM=offscreen /usr/bin/python3 -c "

@@ -31,25 +31,9 @@ if [[ -n $plugin ]]; then
 fi
 
 libdir=$(dirname "$(ls "$work_dir"/prefix/lib*/libIPEdit.so)")
-export PKG_CONFIG_PATH=$libdir/pkgconfig
-mkdir "$work_dir/pkgconfig"
-# Qt is built with reduced relocations: what includes its headers is compiled as PIC.
-# shellcheck disable=SC2046
-g++ -std=c++17 -fPIC -DQT_NO_KEYWORDS -DQT_NO_CAST_FROM_ASCII -o "$work_dir/pkgconfig/consumer" \
-    "$consumer_dir/main.cpp" $(pkg-config --cflags --libs IPEdit Qt6Network) \
-    -Wl,-rpath,"$(pkg-config --variable=libdir IPEdit)"
-env -u LD_LIBRARY_PATH "$work_dir/pkgconfig/consumer"
-echo "consumer built with pkg-config (IPEdit $(pkg-config --modversion IPEdit)) ran against the prefix"
-
 pri=$(find "$work_dir/prefix" -name qt_lib_ipedit.pri)
-mkdir "$work_dir/qmake"
-# qmake reads module files from mkspecs/modules under each QMAKEPATH entry.
-(cd "$work_dir/qmake" &&
-    QMAKEPATH=$(dirname "$(dirname "$(dirname "$pri")")") qmake6 "$consumer_dir/qmake/consumer.pro" \
-        QMAKE_RPATHDIR="$libdir" >/dev/null &&
-    make --silent >/dev/null)
-env -u LD_LIBRARY_PATH "$work_dir/qmake/consumer"
-echo "consumer built with qmake6 and QT += ipedit ran against the prefix"
+"$(dirname "$0")/consume_without_cmake.sh" "$libdir" "$(dirname "$(dirname "$(dirname "$pri")")")" \
+    "$work_dir"
 
 module=$(find "$work_dir/prefix" -name 'IPEdit.cpython*.so')
 if [[ -n $module ]]; then
