@@ -168,13 +168,20 @@ AddressEditRules::KeyRole AddressEditRules::classifyKey(int qtKey, Qt::KeyboardM
     return KeyRole::Character;
 }
 
-QString AddressEditRules::typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+AddressEditRules::KeyOrigin AddressEditRules::keyOrigin(const QKeyEvent& event)
+{
+    return event.spontaneous() || event.key() == Qt::Key_unknown ? KeyOrigin::WindowSystem
+                                                                 : KeyOrigin::Application;
+}
+
+QString AddressEditRules::typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text,
+                                    KeyOrigin origin)
 {
     if (qtKey == Qt::Key_Backspace)
         return QStringLiteral("\b");
     if (text.size() != 1)
         return text;
-    return QString(typedCharacter(text.front(), modifiers.testFlag(Qt::KeypadModifier)));
+    return QString(typedCharacter(text.front(), modifiers.testFlag(Qt::KeypadModifier), origin));
 }
 
 bool AddressEditRules::refusesKey(KeyRole role)
@@ -186,9 +193,10 @@ bool AddressEditRules::refusesKey(KeyRole role)
     return true;
 }
 
-QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad)
+QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad, KeyOrigin origin)
 {
-    return fromKeypad && character == u',' ? QChar(u'.') : character;
+    const bool separatorKey = fromKeypad || origin == KeyOrigin::Application;
+    return separatorKey && character == u',' ? QChar(u'.') : character;
 }
 
 void AddressEditRules::entered(bool byKeyboard)
@@ -308,7 +316,8 @@ void AddressEditRules::commitText(const QString& text)
         m_fields.inputRejected();
         return;
     }
-    typeText(text);
+    QString typed = text;
+    typeText(typed.replace(u',', u'.'));
 }
 
 void AddressEditRules::typeText(const QString& text)
@@ -333,9 +342,10 @@ void AddressEditRules::typeText(const QString& text)
 
 Qt::InputMethodHints AddressEditRules::inputMethodHints()
 {
-    // Qt Virtual Keyboard's digits layout has no separator key in some versions; its numbers
-    // layout has the decimal separator.
-    return Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    // Qt Virtual Keyboard shows its digits layout: the ten digits and the locale's decimal
+    // separator. The numbers one for formatted numbers adds a dozen keys (signs, operators,
+    // brackets) that no octet takes.
+    return Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
 }
 
 void AddressEditRules::fieldChanged(int field)

@@ -7,6 +7,7 @@
 // fields and lets the rules act on them through FieldAccess.
 
 #include <QChar>
+#include <QKeyEvent>
 #include <QString>
 
 #include <array>
@@ -114,16 +115,33 @@ public:
     // matched with every binding the platform has (Shift+Insert pastes as Ctrl+V does), which
     // needs a QGuiApplication.
     static KeyRole classifyKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
-    // The characters a Character key types, in order: "\b" for Backspace, the keypad's
-    // decimal separator as a ".".
-    static QString typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+    // Where a key event comes from: the window system (a keyboard, or a test simulating one),
+    // or the application itself, where an on-screen keyboard such as Qt Virtual Keyboard runs
+    // and sends its keys.
+    enum class KeyOrigin
+    {
+        WindowSystem,
+        Application
+    };
+
+    // The origin of a key event as the window the application gave it to received it: one the
+    // application sent itself is not spontaneous. A character the widget splits off a longer
+    // key text (key code Qt::Key_unknown) keeps its key's origin, the window system.
+    static KeyOrigin keyOrigin(const QKeyEvent& event);
+    // The characters a Character key types, in order: "\b" for Backspace, a decimal
+    // separator key's "," as a "." (typedCharacter()).
+    static QString typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text,
+                             KeyOrigin origin = KeyOrigin::WindowSystem);
     // True when a key must not reach the field: a Refused one, or one that edits while
     // read-only (Cut, Undo, Edit); it is reported through FieldAccess::inputRejected().
     bool refusesKey(KeyRole role);
 
-    // The character a key types: the numeric keypad's decimal separator is a "." whatever the
-    // keyboard layout puts there (a "," on most European ones).
-    static QChar typedCharacter(QChar character, bool fromKeypad);
+    // The character a key types: a decimal separator key types a "." whatever the locale puts
+    // there (a "," in most of Europe). That is the numeric keypad's, and an on-screen keyboard's
+    // in the application: its digits layout has only that one for the dots. The main
+    // keyboard's "," stays a ",".
+    static QChar typedCharacter(QChar character, bool fromKeypad,
+                                KeyOrigin origin = KeyOrigin::WindowSystem);
 
     // A focus that comes by the keyboard (Tab, Shift+Tab, a mnemonic): an entry that selects.
     static bool isKeyboardFocus(Qt::FocusReason reason);
@@ -147,14 +165,15 @@ public:
     bool fitsOneMore(int field) const;
     // An input method's commit: each character goes through filterCharacter() and the
     // advance as a typed key does, into the field that has the focus by then, and is inserted
-    // in place of the selection. A commit finding no field with the focus is dropped; one
-    // made while read-only is refused whole, as a paste is.
+    // in place of the selection; a "," is the decimal separator of the input method's number
+    // layout, and types a ".". A commit finding no field with the focus is dropped; one made
+    // while read-only is refused whole, as a paste is.
     void commitText(const QString& text);
     // Types each character as a key of its own would, into the field that has the focus by
     // then: a "." among them may move on.
     void typeText(const QString& text);
-    // What the fields ask of an input method: a keyboard of numbers with a separator key for
-    // the dots, without word prediction or capitals.
+    // What the fields ask of an input method: a keyboard of digits and a separator key for the
+    // dots, without word prediction or capitals.
     static Qt::InputMethodHints inputMethodHints();
     // After every change of a field's text has been reported: the advance after three digits.
     void fieldChanged(int field);

@@ -188,7 +188,8 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
 
     const QString typed =
         role == KeyRole::Character
-            ? AddressEditRules::typedText(event->key(), event->modifiers(), event->text())
+            ? AddressEditRules::typedText(event->key(), event->modifiers(), event->text(),
+                                          AddressEditRules::keyOrigin(*event))
             : QString();
     if (typed.size() > 1) {
         // Each character goes, as if typed on its own, to the widget that has the focus by

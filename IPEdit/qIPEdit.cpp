@@ -434,9 +434,10 @@ void qIPEditPrivate::raiseTransition(const TNotifyEvent& handler,
 void qIPEditPrivate::ByteEditKeyDown(int field, QKeyEvent* event)
 {
     keyFromKeypad = event->modifiers().testFlag(Qt::KeypadModifier);
+    keyOrigin = AddressEditRules::keyOrigin(*event);
     QString text = event->text();
     if (text.size() == 1)
-        text = AddressEditRules::typedCharacter(text.front(), keyFromKeypad);
+        text = AddressEditRules::typedCharacter(text.front(), keyFromKeypad, keyOrigin);
     rules.keyDown(field, AddressEditRules::keyFromQt(event->key()), text);
     rules.refusesKey(
         AddressEditRules::classifyKey(event->key(), event->modifiers(), event->text()));
@@ -446,7 +447,8 @@ void qIPEditPrivate::ByteEditKeyPress(QObject* Sender, QChar& Key)
 {
     const int field = fieldIndex(Sender);
     if (field >= 0)
-        Key = rules.filterCharacter(field, AddressEditRules::typedCharacter(Key, keyFromKeypad));
+        Key = rules.filterCharacter(
+            field, AddressEditRules::typedCharacter(Key, keyFromKeypad, keyOrigin));
 }
 
 // The field's own handling would insert the commit past the character filter and draw the

@@ -100,8 +100,10 @@ public:
     qIPByteEdit* lastFocusedField = nullptr;
     QWidget* pressedPart = nullptr;
     std::array<SavedSelection, 4> savedSelections;
-    // The key being handled comes from the numeric keypad.
+    // The key being handled comes from the numeric keypad; from an on-screen keyboard.
     bool keyFromKeypad = false;
+    IPEdit::AddressEditRules::KeyOrigin keyOrigin =
+        IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
     QString placeholder;
     int layoutRuns = 0;
     // A key a field did not take is on its way up through the panel.

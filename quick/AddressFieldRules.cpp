@@ -25,6 +25,8 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     m_fields[size_t(index)] = field;
     if (field) {
         field->installEventFilter(this);
+        watchWindow(field->window());
+        connect(field, &QQuickItem::windowChanged, this, &AddressFieldRules::watchWindow);
         if (index > 0)
             field->setActiveFocusOnTab(m_inside);
         m_announcedTexts[size_t(index)] = fieldText(index);
@@ -137,8 +139,24 @@ void AddressFieldRules::clear()
     writeWhenAttached([this] { m_rules.clear(); });
 }
 
+void AddressFieldRules::watchWindow(QQuickWindow* window)
+{
+    if (window == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
 bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_window) {
+        if (event->type() == QEvent::KeyPress)
+            m_keyOrigin = AddressEditRules::keyOrigin(*static_cast<QKeyEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
     // A commit or a middle click may move the focus on: what that causes goes out before the
     // event returns, as after a key.
     if ((event->type() == QEvent::InputMethod &&
@@ -294,7 +312,8 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
     // A written text clears the field's own undo, which knows nothing of a pasted address.
     if (role == KeyRole::Undo && m_rules.undoPaste())
         return true;
-    const QString typed = AddressEditRules::typedText(key, held, text);
+    const QString typed = AddressEditRules::typedText(
+        key, held, text, std::exchange(m_keyOrigin, AddressEditRules::KeyOrigin::WindowSystem));
     m_rules.keyDown(field, AddressEditRules::keyFromQt(key), typed);
     if (focusedField() != field || m_rules.refusesKey(role))
         return true;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -130,6 +131,9 @@ private:
     // The field of that index, or null for an index outside the four fields.
     QQuickItem* item(int field) const;
     void reportAcceptable();
+    // Qt Quick hands a key to the item as a new event, which is never spontaneous: where a key
+    // comes from is known only in the window.
+    void watchWindow(QQuickWindow* window);
 
     IPEdit::AddressEditRules m_rules;
     std::array<QPointer<QQuickItem>, 4> m_fields;
@@ -151,6 +155,10 @@ private:
     int m_lentBy = -1;
     QPointer<QQuickItem> m_lentTo;
     QMetaObject::Connection m_lentWatch;
+    QPointer<QQuickWindow> m_window;
+    // Where the key the window received last came from.
+    IPEdit::AddressEditRules::KeyOrigin m_keyOrigin =
+        IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
 };
 
 #endif

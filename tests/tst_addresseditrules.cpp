@@ -1031,9 +1031,10 @@ void tst_AddressEditRules::commitsAreTyped()
 void tst_AddressEditRules::hintsAskForNumbersWithASeparator()
 {
     const Qt::InputMethodHints hints = AddressEditRules::inputMethodHints();
-    // A digits-only layout has no key for the dots.
-    QVERIFY(hints.testFlag(Qt::ImhFormattedNumbersOnly));
-    QVERIFY(!hints.testFlag(Qt::ImhDigitsOnly));
+    // Qt Virtual Keyboard's digits layout has the separator key; its numbers layout adds signs
+    // and operators that no octet takes.
+    QVERIFY(hints.testFlag(Qt::ImhDigitsOnly));
+    QVERIFY(!hints.testFlag(Qt::ImhFormattedNumbersOnly));
     QVERIFY(hints.testFlag(Qt::ImhNoPredictiveText));
     QVERIFY(hints.testFlag(Qt::ImhNoAutoUppercase));
 }

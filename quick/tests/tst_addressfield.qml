@@ -1000,7 +1000,7 @@ Item {
         }
 
         function test_fieldsAskForANumberKeyboard() {
-            var expected = Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+            var expected = Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
                            | Qt.ImhNoAutoUppercase
             for (var i = 0; i < 4; ++i) {
                 var field = findChild(editor, "field" + i)

@@ -469,9 +469,8 @@ void tst_FrontEnds::inputMethodHints()
     const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
     QVERIFY(editor->show());
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(
-            editor->inputMethodHints(i),
-            int(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase));
+        QCOMPARE(editor->inputMethodHints(i),
+                 int(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase));
 }
 
 QTEST_MAIN(tst_FrontEnds)
