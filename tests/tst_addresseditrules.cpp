@@ -3,6 +3,7 @@
 
 #include <QKeySequence>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <array>
 #include <limits>
@@ -194,6 +195,7 @@ private slots:
     void everyBindingOfAStandardKeyHasItsRole();
     void charactersAKeyTypes_data();
     void charactersAKeyTypes();
+    void keyOrigins();
     void refusedKeys_data();
     void refusedKeys();
     void commitsAreTyped_data();
@@ -901,22 +903,22 @@ void tst_AddressEditRules::charactersAKeyTypes_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fromApplication");
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("a digit") << int(Qt::Key_5) << Qt::KeyboardModifiers() << "5"
-                             << "5";
+    QTest::newRow("a digit") << int(Qt::Key_5) << Qt::KeyboardModifiers() << "5" << false << "5";
     QTest::newRow("two digits of one event")
-        << int(Qt::Key_unknown) << Qt::KeyboardModifiers() << "34"
-        << "34";
+        << int(Qt::Key_unknown) << Qt::KeyboardModifiers() << "34" << false << "34";
     QTest::newRow("Backspace, whatever its text")
-        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << ""
-        << "\b";
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << "" << false << "\b";
     QTest::newRow("the keypad's comma is a dot")
-        << int(Qt::Key_Comma) << Qt::KeyboardModifiers(Qt::KeypadModifier) << ","
-        << ".";
+        << int(Qt::Key_Comma) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "," << false << ".";
     QTest::newRow("the main keyboard's comma stays")
-        << int(Qt::Key_Comma) << Qt::KeyboardModifiers() << ","
-        << ",";
+        << int(Qt::Key_Comma) << Qt::KeyboardModifiers() << "," << false << ",";
+    QTest::newRow("an on-screen keyboard's comma is a dot")
+        << int(Qt::Key_Comma) << Qt::KeyboardModifiers() << "," << true << ".";
+    QTest::newRow("an on-screen keyboard's digit stays")
+        << int(Qt::Key_7) << Qt::KeyboardModifiers() << "7" << true << "7";
 }
 
 void tst_AddressEditRules::charactersAKeyTypes()
@@ -924,9 +926,26 @@ void tst_AddressEditRules::charactersAKeyTypes()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
+    QFETCH(bool, fromApplication);
     QFETCH(QString, typed);
 
-    QCOMPARE(AddressEditRules::typedText(key, modifiers, text), typed);
+    const auto origin = fromApplication ? AddressEditRules::KeyOrigin::Application
+                                        : AddressEditRules::KeyOrigin::WindowSystem;
+    QCOMPARE(AddressEditRules::typedText(key, modifiers, text, origin), typed);
+}
+
+void tst_AddressEditRules::keyOrigins()
+{
+    using KeyOrigin = AddressEditRules::KeyOrigin;
+    // A key event the application makes and sends itself is not spontaneous.
+    const QKeyEvent sent(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QCOMPARE(AddressEditRules::keyOrigin(sent), KeyOrigin::Application);
+    const QKeyEvent split(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(","));
+    QCOMPARE(AddressEditRules::keyOrigin(split), KeyOrigin::WindowSystem);
+    // What the window system delivers, as a keyboard or a test types.
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QSpontaneKeyEvent::setSpontaneous(&typed);
+    QCOMPARE(AddressEditRules::keyOrigin(typed), KeyOrigin::WindowSystem);
 }
 
 void tst_AddressEditRules::refusedKeys_data()
@@ -994,6 +1013,9 @@ void tst_AddressEditRules::commitsAreTyped_data()
         << 1;
     QTest::newRow("a Backspace in a commit deletes nothing")
         << "12..." << false << false << QStringList{"\b"} << "12..." << 0 << 1;
+    // A number layout's decimal separator, "," in much of Europe.
+    QTest::newRow("a comma is the separator")
+        << "..." << false << false << QStringList{"10,0", ","} << "10.0.." << 2 << 0;
     QTest::newRow("read-only refuses each commit whole")
         << "1.2.3.4" << false << true << QStringList{"56", "."} << "1.2.3.4" << 0 << 2;
 }

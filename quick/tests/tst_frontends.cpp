@@ -37,6 +37,8 @@ public:
     virtual void type(const QString& keys) = 0;
     virtual void click(int field) = 0;
     virtual void setReadOnly(bool readOnly) = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual void setVisible(bool visible) = 0;
     // Another window takes the activation, then gives it back.
     virtual bool switchWindowAwayAndBack() = 0;
     // The field that has the focus; -1 for the control before the editor, 4 for the one after.
@@ -45,7 +47,7 @@ public:
     virtual QSignalSpy& entered() = 0;
     virtual QSignalSpy& exited() = 0;
     virtual QSignalSpy& rejected() = 0;
-    // Sends an input method's commit to the focused field.
+    // Sends an input method's commit to the focused field, or to field 0 when none has it.
     virtual void commit(const QString& text) = 0;
     virtual int inputMethodHints(int field) const = 0;
 };
@@ -55,6 +57,22 @@ void sendCommit(QObject* target, const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QCoreApplication::sendEvent(target, &event);
+}
+
+// Types as Qt Virtual Keyboard does: each key is sent to the focus window by the application
+// itself, with the key code of its digits layout's keys.
+void sendKeysFromApplication(const QString& characters)
+{
+    for (const QChar c : characters) {
+        const int key = c == u','   ? int(Qt::Key_Comma)
+                        : c == u'.' ? int(Qt::Key_Period)
+                                    : c.unicode();
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &event);
+        }
+        QCoreApplication::processEvents();
+    }
 }
 
 class WidgetFrontEnd : public FrontEnd
@@ -72,6 +90,8 @@ public:
         QTest::mouseClick(m_window.panel->byteEdit(field), Qt::LeftButton);
     }
     void setReadOnly(bool readOnly) override { m_window.panel->setReadOnly(readOnly); }
+    void setEnabled(bool enabled) override { m_window.panel->setEnabled(enabled); }
+    void setVisible(bool visible) override { m_window.panel->setVisible(visible); }
     bool switchWindowAwayAndBack() override
     {
         QWidget other;
@@ -99,7 +119,11 @@ public:
     QSignalSpy& entered() override { return m_entered; }
     QSignalSpy& exited() override { return m_exited; }
     QSignalSpy& rejected() override { return m_rejected; }
-    void commit(const QString& text) override { sendCommit(QApplication::focusWidget(), text); }
+    void commit(const QString& text) override
+    {
+        const int field = focusedField();
+        sendCommit(m_window.panel->byteEdit(field >= 0 && field < 4 ? field : 0), text);
+    }
     int inputMethodHints(int field) const override
     {
         return m_window.panel->byteEdit(field)->inputMethodQuery(Qt::ImHints).toInt();
@@ -171,6 +195,8 @@ public:
         QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
     }
     void setReadOnly(bool readOnly) override { m_editor->setProperty("readOnly", readOnly); }
+    void setEnabled(bool enabled) override { m_editor->setEnabled(enabled); }
+    void setVisible(bool visible) override { m_editor->setVisible(visible); }
     bool switchWindowAwayAndBack() override
     {
         QQuickWindow other;
@@ -198,7 +224,11 @@ public:
     QSignalSpy& entered() override { return *m_entered; }
     QSignalSpy& exited() override { return *m_exited; }
     QSignalSpy& rejected() override { return *m_rejected; }
-    void commit(const QString& text) override { sendCommit(m_window.activeFocusItem(), text); }
+    void commit(const QString& text) override
+    {
+        const int field = focusedField();
+        sendCommit(m_fields[size_t(field >= 0 && field < 4 ? field : 0)], text);
+    }
     int inputMethodHints(int field) const override
     {
         return m_fields[size_t(field)]->inputMethodQuery(Qt::ImHints).toInt();
@@ -235,6 +265,10 @@ private slots:
     void cases();
     void inputMethodCommits_data();
     void inputMethodCommits();
+    void commitsToAnEditorThatTakesNone_data();
+    void commitsToAnEditorThatTakesNone();
+    void keysTheApplicationSends_data();
+    void keysTheApplicationSends();
     void inputMethodHints_data();
     void inputMethodHints();
 };
@@ -425,7 +459,114 @@ void tst_FrontEnds::inputMethodCommits_data()
             << "<Tab>" << QStringList{"1", ".", "2"} << "1.2.." << 1 << 0;
         *row("a committed sign is refused") << "blank"
                                             << "<Tab>" << QStringList{"-5"} << "5..." << 0 << 1;
+        // A number layout's decimal separator, whatever the locale.
+        *row("a committed comma is the separator")
+            << "blank"
+            << "<Tab>" << QStringList{"10", ",", "0"} << "10.0.." << 1 << 0;
+        *row("a committed address with commas fills the fields")
+            << "blank"
+            << "<Tab>" << QStringList{"10,0,0,1"} << "10.0.0.1" << 3 << 0;
+        *row("a commit replaces the selected octet, as typing does")
+            << "123.2.3.4"
+            << "<Tab>" << QStringList{"45"} << "45.2.3.4" << 0 << 0;
+        *row("a commit of three digits over a selection moves on")
+            << "123.2.3.4"
+            << "<Tab>" << QStringList{"255"} << "255.2.3.4" << 1 << 0;
     }
+}
+
+void tst_FrontEnds::commitsToAnEditorThatTakesNone_data()
+{
+    QTest::addColumn<QString>("frontEnd");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("rejected");
+
+    for (const char* frontEnd : {"widget", "quick"}) {
+        const auto row = [frontEnd](const char* name) {
+            return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
+        };
+        // Read-only refuses the commit as it refuses a paste: the user hears of it.
+        *row("read-only refuses it, and says so") << "read-only" << 1;
+        // No user can have aimed a commit at an editor they cannot reach.
+        *row("disabled, it changes nothing") << "disabled" << 0;
+        *row("hidden, it changes nothing") << "hidden" << 0;
+    }
+}
+
+void tst_FrontEnds::commitsToAnEditorThatTakesNone()
+{
+    QFETCH(QString, frontEnd);
+    QFETCH(QString, state);
+    QFETCH(int, rejected);
+
+    const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
+    QVERIFY(editor->show());
+    editor->setText(QStringLiteral("1.2.3.4"));
+    editor->type(QStringLiteral("<Tab>"));
+    QCOMPARE(editor->focusedField(), 0);
+    if (state == QLatin1String("read-only"))
+        editor->setReadOnly(true);
+    else if (state == QLatin1String("disabled"))
+        editor->setEnabled(false);
+    else
+        editor->setVisible(false);
+    editor->commit(QStringLiteral("5.6"));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(editor->text(), QStringLiteral("1.2.3.4"));
+    QCOMPARE(editor->rejected().size(), rejected);
+}
+
+void tst_FrontEnds::keysTheApplicationSends_data()
+{
+    QTest::addColumn<QString>("frontEnd");
+    QTest::addColumn<QString>("fromKeyboard");    // typed on the main keyboard
+    QTest::addColumn<QString>("fromApplication"); // sent as an on-screen keyboard sends them
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("rejected");
+
+    for (const char* frontEnd : {"widget", "quick"}) {
+        const auto row = [frontEnd](const char* name) {
+            return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
+        };
+        // Qt Virtual Keyboard's digits layout in Germany: its one separator key types ",".
+        *row("an on-screen comma is the separator") << "<Tab>"
+                                                    << "10,0,0,1"
+                                                    << "10.0.0.1" << 3 << 0;
+        *row("an on-screen comma after an advance confirms it") << "<Tab>"
+                                                                << "255,0"
+                                                                << "255.0.." << 1 << 0;
+        *row("an on-screen comma in the last field is refused") << "<Tab>"
+                                                                << "1,2,3,4,"
+                                                                << "1.2.3.4" << 3 << 1;
+        *row("an on-screen dot is the separator") << "<Tab>"
+                                                  << "1.2"
+                                                  << "1.2.." << 1 << 0;
+        *row("the main keyboard's comma stays refused") << "<Tab>1,2"
+                                                        << ""
+                                                        << "12..." << 0 << 1;
+    }
+}
+
+void tst_FrontEnds::keysTheApplicationSends()
+{
+    QFETCH(QString, frontEnd);
+    QFETCH(QString, fromKeyboard);
+    QFETCH(QString, fromApplication);
+    QFETCH(QString, text);
+    QFETCH(int, focus);
+    QFETCH(int, rejected);
+
+    const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
+    QVERIFY(editor->show());
+    editor->clear();
+    editor->type(fromKeyboard);
+    sendKeysFromApplication(fromApplication);
+
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(editor->focusedField(), focus);
+    QCOMPARE(editor->rejected().size(), rejected);
 }
 
 void tst_FrontEnds::inputMethodCommits()
