@@ -31,6 +31,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 inline void probeSay(const QString& line)
@@ -156,13 +157,37 @@ private:
             if (line == "keys") {
                 m_poll.start();
             } else if (line.startsWith("shot ")) {
-                const QString file = QString::fromUtf8(line.mid(5));
-                if (QGuiApplication::primaryScreen()->grabWindow(0).save(file))
-                    probeSay(QStringLiteral("shot ") + file);
-                else
-                    probeSay(QStringLiteral("shot failed"));
+                shootAfterNextFrames(QString::fromUtf8(line.mid(5)));
             }
         }
+    }
+
+    // The screen is grabbed once every Qt Quick window (the form's, the keyboard's) has drawn
+    // what the last tap changed.
+    void shootAfterNextFrames(const QString& file)
+    {
+        auto pending = std::make_shared<int>(0);
+        const auto shoot = [file] {
+            const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+            probeSay(QStringLiteral("shot ") + (saved ? file : QStringLiteral("failed")));
+        };
+        const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+        for (QWindow* window : windows) {
+            auto* quick = qobject_cast<QQuickWindow*>(window);
+            if (!quick || !quick->isVisible())
+                continue;
+            ++*pending;
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection =
+                connect(quick, &QQuickWindow::frameSwapped, this, [pending, connection, shoot] {
+                    disconnect(*connection);
+                    if (--*pending == 0)
+                        shoot();
+                });
+            quick->update();
+        }
+        if (*pending == 0)
+            shoot();
     }
 
     // The keys are told once the keyboard is shown, no longer moving and laid out the same

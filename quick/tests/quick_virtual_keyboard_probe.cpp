@@ -22,7 +22,11 @@ namespace {
 const char panel[] = R"(
 import QtQuick
 import QtQuick.VirtualKeyboard
-InputPanel { objectName: "inputPanel"; width: parent.width; y: parent.height - height }
+// The parent goes first when the window closes.
+InputPanel {
+    width: parent ? parent.width : 0
+    y: parent ? parent.height - height : 0
+}
 )";
 
 } // namespace
@@ -66,7 +70,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
-    window->setHeight(formHeight + int(inputPanel->height()));
+    // Its height follows from its layout, which loads later.
+    const auto makeRoom = [window, inputPanel, formHeight] {
+        window->setHeight(formHeight + int(inputPanel->height()));
+    };
+    QObject::connect(inputPanel, &QQuickItem::heightChanged, window, makeRoom);
+    makeRoom();
 
     const auto fieldIndex = [&fields](QObject* object) {
         for (int i = 0; i < 4; ++i) {
