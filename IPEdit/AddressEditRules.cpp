@@ -392,6 +392,17 @@ bool AddressEditRules::takeFieldClick()
     return false;
 }
 
+void AddressEditRules::dotTapped(int dot)
+{
+    if (!isField(dot) || !hasNext(m_fields.fieldTag(dot)))
+        return;
+    const int next = m_fields.fieldTag(dot) + 1;
+    interrupt();
+    m_fields.focusField(next);
+    if (m_fields.focusedField() == next)
+        m_fields.setCursorPosition(next, 0);
+}
+
 void AddressEditRules::receiveText(int field, const QString& text, TextSource source)
 {
     if (!isField(field))

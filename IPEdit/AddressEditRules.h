@@ -184,6 +184,10 @@ public:
     void interrupt();
     // A click on a field: false when the "." before it asks that it not be reported.
     bool takeFieldClick();
+    // A tap on the dot after the field of that index, made while a field had the focus: the
+    // field after the dot takes it, the caret at its start, beside the dot. (A tap from outside
+    // is an entry, which lands in field 0.)
+    void dotTapped(int dot);
     // A text that arrives in a field, trimmed of white space: one with a "." is an address
     // for all fields, any other is inserted, cut to the input limit. A text with anything but
     // digits (and dots) is refused whole.

@@ -276,6 +276,20 @@ bool AddressFieldRules::takeFieldClick()
     return m_rules.takeFieldClick();
 }
 
+void AddressFieldRules::dotPressed(int)
+{
+    m_dotPressedInside = m_inside;
+}
+
+void AddressFieldRules::dotTapped(int dot)
+{
+    if (!std::exchange(m_dotPressedInside, false))
+        return;
+    sendReports();
+    m_rules.dotTapped(dot);
+    sendReports();
+}
+
 void AddressFieldRules::setFieldRange(int field, int minimum, int maximum)
 {
     m_rules.setFieldRange(field, minimum, maximum);

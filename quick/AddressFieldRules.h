@@ -64,6 +64,10 @@ public:
     Q_INVOKABLE QString placeholderPiece(const QString& placeholder, int field) const;
     // A click on a field: false when the "." typed just before asks that it not be reported.
     Q_INVOKABLE bool takeFieldClick();
+    // A press and a tap on the dot after the field of that index: a tap that began inside the
+    // editor gives the field after the dot the focus; one that began outside was an entry.
+    Q_INVOKABLE void dotPressed(int dot);
+    Q_INVOKABLE void dotTapped(int dot);
     // The numbers a field accepts, as on the widget: 0 to 255 by default; a field left is
     // clamped into its range after its reduction, and acceptableInput checks the ranges.
     Q_INVOKABLE void setFieldRange(int field, int minimum, int maximum);
@@ -155,6 +159,7 @@ private:
     int m_lentBy = -1;
     QPointer<QQuickItem> m_lentTo;
     QMetaObject::Connection m_lentWatch;
+    bool m_dotPressedInside = false;
     QPointer<QQuickWindow> m_window;
     // Where the key the window received last came from.
     IPEdit::AddressEditRules::KeyOrigin m_keyOrigin =

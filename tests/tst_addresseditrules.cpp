@@ -170,6 +170,8 @@ private slots:
     void rejectedInput();
     void qtKeysTheRulesMoveWith();
     void keypadSeparatorIsADot();
+    void aTappedDotFocusesTheFieldAfterIt_data();
+    void aTappedDotFocusesTheFieldAfterIt();
     void readOnlyRefusesEveryEditButMoves();
     void fieldRangeClampsAFieldLeft_data();
     void fieldRangeClampsAFieldLeft();
@@ -456,6 +458,36 @@ void tst_AddressEditRules::keypadSeparatorIsADot()
     QCOMPARE(AddressEditRules::typedCharacter(u',', false), QChar(u','));
     QCOMPARE(AddressEditRules::typedCharacter(u'5', true), QChar(u'5'));
     QCOMPARE(AddressEditRules::typedCharacter(u'.', true), QChar(u'.'));
+}
+
+void tst_AddressEditRules::aTappedDotFocusesTheFieldAfterIt_data()
+{
+    QTest::addColumn<int>("dot");
+    QTest::addColumn<int>("focus");
+
+    QTest::newRow("dot 0") << 0 << 1;
+    QTest::newRow("dot 2") << 2 << 3;
+    // Field 3 has no dot after it; an index outside the fields reaches none.
+    QTest::newRow("after field 3") << 3 << 0;
+    QTest::newRow("outside the fields") << 7 << 0;
+}
+
+void tst_AddressEditRules::aTappedDotFocusesTheFieldAfterIt()
+{
+    QFETCH(int, dot);
+    QFETCH(int, focus);
+
+    FakeFields fields;
+    fields.texts = {"192", "168", "30", "1"};
+    fields.focus = 0;
+    fields.setCursorPosition(0, 2);
+    fields.setCursorPosition(1, 2);
+    fields.setCursorPosition(3, 1);
+    fields.rules.dotTapped(dot);
+
+    QCOMPARE(fields.focusedField(), focus);
+    // The caret stands beside the dot, at the start; a tap that moves nothing moves no caret.
+    QCOMPARE(fields.cursorPosition(focus), focus == 0 ? 2 : 0);
 }
 
 void tst_AddressEditRules::readOnlyRefusesEveryEditButMoves()
