@@ -11,6 +11,8 @@
 //   "typed TEXT"     a key event with text reached a field (JSON string)
 //   "field N TEXT"   field N now holds TEXT (JSON string)
 //   "shot FILE"      answer to "shot FILE" on stdin: the screen is saved there as a PNG
+//   "at X Y"         answer to "where NAME" on stdin: the screen position of the centre of the
+//                    form's part of that object name ("at none" when there is none)
 // The key positions come from the keyboard's own items, so no layout is hard-coded.
 
 #include <QCoreApplication>
@@ -32,6 +34,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 inline void probeSay(const QString& line)
@@ -74,11 +77,15 @@ class VirtualKeyboardProbe : public QObject
     Q_OBJECT
 public:
     // keyboardRoot gives the item the keyboard is drawn under, or null while there is none.
+    // partCentre gives the screen position of the centre of a part of the form by its object
+    // name, or nothing.
     explicit VirtualKeyboardProbe(std::function<QQuickItem*()> keyboardRoot,
                                   std::function<int(QObject*)> fieldIndex,
+                                  std::function<std::optional<QPoint>(const QString&)> partCentre,
                                   QObject* parent = nullptr)
         : QObject(parent), m_keyboardRoot(std::move(keyboardRoot)),
-          m_fieldIndex(std::move(fieldIndex)), m_input(STDIN_FILENO, QSocketNotifier::Read)
+          m_fieldIndex(std::move(fieldIndex)), m_partCentre(std::move(partCentre)),
+          m_input(STDIN_FILENO, QSocketNotifier::Read)
     {
         qApp->installEventFilter(this);
         connect(&m_input, &QSocketNotifier::activated, this, &VirtualKeyboardProbe::readRequest);
@@ -156,6 +163,10 @@ private:
             m_request.remove(0, end + 1);
             if (line == "keys") {
                 m_poll.start();
+            } else if (line.startsWith("where ")) {
+                const std::optional<QPoint> at = m_partCentre(QString::fromUtf8(line.mid(6)));
+                probeSay(at ? QStringLiteral("at %1 %2").arg(at->x()).arg(at->y())
+                            : QStringLiteral("at none"));
             } else if (line.startsWith("shot ")) {
                 shootAfterNextFrames(QString::fromUtf8(line.mid(5)));
             }
@@ -211,6 +222,7 @@ private:
 
     std::function<QQuickItem*()> m_keyboardRoot;
     std::function<int(QObject*)> m_fieldIndex;
+    std::function<std::optional<QPoint>(const QString&)> m_partCentre;
     QSocketNotifier m_input;
     QByteArray m_request;
     QTimer m_poll;

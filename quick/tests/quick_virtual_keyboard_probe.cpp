@@ -84,7 +84,13 @@ int main(int argc, char** argv)
         }
         return -1;
     };
-    VirtualKeyboardProbe probe([inputPanel] { return inputPanel; }, fieldIndex);
+    const auto partCentre = [editor](const QString& name) -> std::optional<QPoint> {
+        QQuickItem* part = findItem(editor, name);
+        if (!part)
+            return std::nullopt;
+        return part->mapToGlobal(part->boundingRect().center()).toPoint();
+    };
+    VirtualKeyboardProbe probe([inputPanel] { return inputPanel; }, fieldIndex, partCentre);
     for (QQuickItem* field : fields)
         probe.watchField(field);
 

@@ -6,7 +6,8 @@ checks the address it prints.
   tap_virtual_keyboard.py PROBE [--shot=FILE] [--dictionary=FILE] TAPS EXPECTED
 The driver first taps the editor's field 0, which opens the keyboard. Each character of TAPS
 is then the key of that text, and "." is the layout's one separator key, whatever it shows
-(the locale's decimal separator: "," in German). Before each tap the probe tells the keys it
+(the locale's decimal separator: "," in German); "<NAME>" is a click on the editor's part of
+that object name (a dot: <dot1>). Before each tap the probe tells the keys it
 shows; the tap fails when the layout has any letter key or other than one separator key, and
 the run fails when a letter is ever committed to a field or stands in one. --shot saves a
 picture of the screen once the last key is tapped. --dictionary names a word-prediction
@@ -111,7 +112,14 @@ def main():
         x, y = (int(number) for number in probe.expect("ready").split())
         screen = display.Display()
         click(screen, probe, x, y, "field 0")
-        for wanted in taps:
+        for wanted in re.findall(r"<[^>]+>|.", taps):
+            if wanted.startswith("<"):
+                probe.request(f"where {wanted[1:-1]}")
+                at = probe.expect("at").split()
+                if len(at) != 2:
+                    sys.exit(f"the form has no part named {wanted[1:-1]}")
+                click(screen, probe, int(at[0]), int(at[1]), wanted[1:-1])
+                continue
             key = key_for(probe, wanted)
             click(screen, probe, key["x"], key["y"], f"the key {key['text']!r}")
         if shot:

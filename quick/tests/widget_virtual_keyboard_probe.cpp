@@ -46,7 +46,13 @@ int main(int argc, char** argv)
     const auto fieldIndex = [&fields](QObject* object) {
         return int(fields.indexOf(qobject_cast<qIPByteEdit*>(object)));
     };
-    VirtualKeyboardProbe probe(keyboardRoot, fieldIndex);
+    const auto partCentre = [&form](const QString& name) -> std::optional<QPoint> {
+        auto* part = form.qIPEdit1->findChild<QWidget*>(name);
+        if (!part)
+            return std::nullopt;
+        return part->mapToGlobal(part->rect().center());
+    };
+    VirtualKeyboardProbe probe(keyboardRoot, fieldIndex, partCentre);
     for (qIPByteEdit* field : fields)
         probe.watchField(field);
 
