@@ -22,8 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../
 from Xlib import X, display  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
 
-from type_with_xtest import DEADLINE, Lines  # noqa: E402
-from x11_window import close_window, find_window  # noqa: E402
+from type_with_xtest import Lines, close_and_take_address  # noqa: E402
 
 TITLE = "Form1"
 LETTER = re.compile(r"[^\W\d_]")
@@ -127,12 +126,8 @@ def main():
             if probe.expect("shot") != shot:
                 sys.exit(f"no picture saved to {shot}")
             print(f"picture: {shot}")
-        window = find_window(screen.screen().root, TITLE)
-        if window is None:
-            sys.exit("the form's window is gone")
-        close_window(screen, window)
-        text = probe.expect("address")
-        code = program.wait(timeout=DEADLINE)
+        text, code = close_and_take_address(screen, TITLE, lambda: probe.expect("address"),
+                                            program)
     finally:
         if program.poll() is None:
             program.kill()

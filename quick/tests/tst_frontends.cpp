@@ -247,6 +247,14 @@ private:
     std::unique_ptr<QSignalSpy> m_rejected;
 };
 
+// Adds a row named after the front end and the case, its first column the front end's name.
+auto rowsFor(const char* frontEnd)
+{
+    return [frontEnd](const char* name) {
+        return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
+    };
+}
+
 std::unique_ptr<FrontEnd> makeFrontEnd(const QString& name)
 {
     if (name == QLatin1String("widget"))
@@ -290,9 +298,7 @@ void tst_FrontEnds::cases_data()
     QTest::addColumn<int>("rejected");
 
     for (const char* frontEnd : {"widget", "quick"}) {
-        const auto row = [frontEnd](const char* name) {
-            return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
-        };
+        const auto row = rowsFor(frontEnd);
         *row("Tab selects field 0, so a digit replaces the first octet")
             << "10.0.0.1" << false << ""
             << "<Tab>7"
@@ -439,9 +445,7 @@ void tst_FrontEnds::inputMethodCommits_data()
     QTest::addColumn<int>("rejected");
 
     for (const char* frontEnd : {"widget", "quick"}) {
-        const auto row = [frontEnd](const char* name) {
-            return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
-        };
+        const auto row = rowsFor(frontEnd);
         *row("a committed address fills the fields")
             << "blank"
             << "<Tab>" << QStringList{"192.168.0.1"} << "192.168.0.1" << 3 << 0;
@@ -482,9 +486,7 @@ void tst_FrontEnds::commitsToAnEditorThatTakesNone_data()
     QTest::addColumn<int>("rejected");
 
     for (const char* frontEnd : {"widget", "quick"}) {
-        const auto row = [frontEnd](const char* name) {
-            return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
-        };
+        const auto row = rowsFor(frontEnd);
         // Read-only refuses the commit as it refuses a paste: the user hears of it.
         *row("read-only refuses it, and says so") << "read-only" << 1;
         // No user can have aimed a commit at an editor they cannot reach.
@@ -527,9 +529,7 @@ void tst_FrontEnds::keysTheApplicationSends_data()
     QTest::addColumn<int>("rejected");
 
     for (const char* frontEnd : {"widget", "quick"}) {
-        const auto row = [frontEnd](const char* name) {
-            return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
-        };
+        const auto row = rowsFor(frontEnd);
         // Qt Virtual Keyboard's digits layout in Germany: its one separator key types ",".
         *row("an on-screen comma is the separator") << "<Tab>"
                                                     << "10,0,0,1"
