@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QQuickRenderControl>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -141,13 +142,18 @@ void AddressFieldRules::clear()
 
 void AddressFieldRules::watchWindow(QQuickWindow* window)
 {
-    if (window == m_window)
+    // A QQuickWidget's window is drawn off screen and given every key by the widget, with
+    // sendEvent(): the window the keys come to is the widget's, once it is shown.
+    QWindow* keysWindow = window ? QQuickRenderControl::renderWindowFor(window) : nullptr;
+    if (!keysWindow)
+        keysWindow = window;
+    if (keysWindow == m_window)
         return;
     if (m_window)
         m_window->removeEventFilter(this);
-    m_window = window;
-    if (window)
-        window->installEventFilter(this);
+    m_window = keysWindow;
+    if (keysWindow)
+        keysWindow->installEventFilter(this);
 }
 
 bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
@@ -167,6 +173,11 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseButtonDblClick)
         Q_EMIT doubleClicked();
+    // Keys come to a field that has the focus: by then a QQuickWidget has its window.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* field = qobject_cast<QQuickItem*>(watched))
+            watchWindow(field->window());
+    }
     // Only the focus event knows how the focus came; the entry into field 0 may be a
     // redirection that has lost it.
     if (event->type() == QEvent::FocusIn && !m_inside && !m_redirecting) {

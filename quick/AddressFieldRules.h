@@ -160,7 +160,8 @@ private:
     QPointer<QQuickItem> m_lentTo;
     QMetaObject::Connection m_lentWatch;
     bool m_dotPressedInside = false;
-    QPointer<QQuickWindow> m_window;
+    // The window the keys for the fields come to.
+    QPointer<QWindow> m_window;
     // Where the key the window received last came from.
     IPEdit::AddressEditRules::KeyOrigin m_keyOrigin =
         IPEdit::AddressEditRules::KeyOrigin::WindowSystem;

@@ -14,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -277,6 +278,8 @@ private slots:
     void commitsToAnEditorThatTakesNone();
     void keysTheApplicationSends_data();
     void keysTheApplicationSends();
+    void keysTheApplicationSendsToAQuickWidget_data();
+    void keysTheApplicationSendsToAQuickWidget();
     void inputMethodHints_data();
     void inputMethodHints();
 };
@@ -612,6 +615,49 @@ void tst_FrontEnds::inputMethodHints()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(editor->inputMethodHints(i),
                  int(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase));
+}
+
+// A QQuickWidget hands every key to its window with sendEvent(), from the keyboard too: where
+// a key comes from is read in the widget's window.
+void tst_FrontEnds::keysTheApplicationSendsToAQuickWidget_data()
+{
+    QTest::addColumn<QString>("fromKeyboard");
+    QTest::addColumn<QString>("fromApplication");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("an on-screen comma is the separator") << ""
+                                                         << "1,2"
+                                                         << "1.2..";
+    QTest::newRow("the main keyboard's comma stays refused") << "1,2"
+                                                             << ""
+                                                             << "12...";
+}
+
+void tst_FrontEnds::keysTheApplicationSendsToAQuickWidget()
+{
+    QFETCH(QString, fromKeyboard);
+    QFETCH(QString, fromApplication);
+    QFETCH(QString, text);
+
+    QQuickWidget widget;
+    widget.engine()->addImportPath(QStringLiteral(IPEDIT_QML_DIR));
+    widget.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    widget.setSource(QUrl(QStringLiteral("data:text/plain,import IPEdit; AddressField {}")));
+    QQuickItem* editor = widget.rootObject();
+    QVERIFY(editor);
+    widget.resize(200, 40);
+    widget.show();
+    widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&widget));
+    editor->forceActiveFocus();
+    QVERIFY(findItem(editor, QStringLiteral("field0"))->hasActiveFocus());
+
+    // Through the platform window, as the window system delivers a key.
+    for (const QChar c : fromKeyboard)
+        QTest::keyClick(widget.windowHandle(), c.toLatin1());
+    sendKeysFromApplication(fromApplication);
+
+    QCOMPARE(editor->property("text").toString(), text);
 }
 
 QTEST_MAIN(tst_FrontEnds)
