@@ -170,8 +170,7 @@ AddressEditRules::KeyRole AddressEditRules::classifyKey(int qtKey, Qt::KeyboardM
 
 AddressEditRules::KeyOrigin AddressEditRules::keyOrigin(const QKeyEvent& event)
 {
-    return event.spontaneous() || event.key() == Qt::Key_unknown ? KeyOrigin::WindowSystem
-                                                                 : KeyOrigin::Application;
+    return event.spontaneous() ? KeyOrigin::WindowSystem : KeyOrigin::Application;
 }
 
 QString AddressEditRules::typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text,

@@ -124,9 +124,9 @@ public:
         Application
     };
 
-    // The origin of a key event as the window the application gave it to received it: one the
-    // application sent itself is not spontaneous. A character the widget splits off a longer
-    // key text (key code Qt::Key_unknown) keeps its key's origin, the window system.
+    // The origin of a key event as the window it is delivered to receives it: one the
+    // application sent itself is not spontaneous. (A widget or item that hands a key on sends
+    // it anew, never spontaneous: read the origin in the window.)
     static KeyOrigin keyOrigin(const QKeyEvent& event);
     // The characters a Character key types, in order: "\b" for Backspace, a decimal
     // separator key's "," as a "." (typedCharacter()).

@@ -188,8 +188,7 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
 
     const QString typed =
         role == KeyRole::Character
-            ? AddressEditRules::typedText(event->key(), event->modifiers(), event->text(),
-                                          AddressEditRules::keyOrigin(*event))
+            ? AddressEditRules::typedText(event->key(), event->modifiers(), event->text())
             : QString();
     if (typed.size() > 1) {
         // Each character goes, as if typed on its own, to the widget that has the focus by

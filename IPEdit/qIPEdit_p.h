@@ -8,7 +8,9 @@
 #include <IPEdit/qIPEdit.h>
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 
 #include <array>
 #include <functional>
@@ -28,6 +30,7 @@ public:
     void PanelResize(QObject* Sender);
     void PanelEnter(QObject* Sender);
     void ByteEditKeyDown(int field, QKeyEvent* event);
+    void watchKeysWindow(QWindow* window);
     void ByteEditKeyPress(QObject* Sender, QChar& Key);
     void inputMethodEvent(QInputMethodEvent* event);
     void ByteEditExit(QObject* Sender);
@@ -102,6 +105,10 @@ public:
     std::array<SavedSelection, 4> savedSelections;
     // The key being handled comes from the numeric keypad; from an on-screen keyboard.
     bool keyFromKeypad = false;
+    // The window keys for the fields come to, and where the one it received last came from.
+    QPointer<QWindow> keysWindow;
+    IPEdit::AddressEditRules::KeyOrigin windowKeyOrigin =
+        IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
     IPEdit::AddressEditRules::KeyOrigin keyOrigin =
         IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
     QString placeholder;

@@ -972,8 +972,6 @@ void tst_AddressEditRules::keyOrigins()
     // A key event the application makes and sends itself is not spontaneous.
     const QKeyEvent sent(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
     QCOMPARE(AddressEditRules::keyOrigin(sent), KeyOrigin::Application);
-    const QKeyEvent split(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(","));
-    QCOMPARE(AddressEditRules::keyOrigin(split), KeyOrigin::WindowSystem);
     // What the window system delivers, as a keyboard or a test types.
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
     QSpontaneKeyEvent::setSpontaneous(&typed);
