@@ -103,13 +103,13 @@ public:
     qIPByteEdit* lastFocusedField = nullptr;
     QWidget* pressedPart = nullptr;
     std::array<SavedSelection, 4> savedSelections;
-    // The key being handled comes from the numeric keypad; from an on-screen keyboard.
+    // The key being handled: whether it comes from the numeric keypad, and from where.
     bool keyFromKeypad = false;
-    // The window keys for the fields come to, and where the one it received last came from.
+    IPEdit::AddressEditRules::KeyOrigin keyOrigin =
+        IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
+    // The window keys for the fields come to, and where the key it received last came from.
     QPointer<QWindow> keysWindow;
     IPEdit::AddressEditRules::KeyOrigin windowKeyOrigin =
-        IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
-    IPEdit::AddressEditRules::KeyOrigin keyOrigin =
         IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
     QString placeholder;
     int layoutRuns = 0;

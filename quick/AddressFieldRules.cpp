@@ -26,8 +26,6 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     m_fields[size_t(index)] = field;
     if (field) {
         field->installEventFilter(this);
-        watchWindow(field->window());
-        connect(field, &QQuickItem::windowChanged, this, &AddressFieldRules::watchWindow);
         if (index > 0)
             field->setActiveFocusOnTab(m_inside);
         m_announcedTexts[size_t(index)] = fieldText(index);
@@ -173,7 +171,8 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseButtonDblClick)
         Q_EMIT doubleClicked();
-    // Keys come to a field that has the focus: by then a QQuickWidget has its window.
+    // Keys come to a field that has the focus: the window it has then (a QQuickWidget's is
+    // shown by then) is the one to watch.
     if (event->type() == QEvent::FocusIn) {
         if (auto* field = qobject_cast<QQuickItem*>(watched))
             watchWindow(field->window());
