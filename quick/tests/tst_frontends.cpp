@@ -40,8 +40,10 @@ public:
     virtual void setReadOnly(bool readOnly) = 0;
     virtual void setEnabled(bool enabled) = 0;
     virtual void setVisible(bool visible) = 0;
-    // Another window takes the activation, then gives it back.
-    virtual bool switchWindowAwayAndBack() = 0;
+    // Another window takes the activation, then gives it back. While it is away, an input
+    // method's commit of commitWhileAway, if any, reaches the field that had the focus, as an
+    // input method commits what it was composing when the window loses the focus.
+    virtual bool switchWindowAwayAndBack(const QString& commitWhileAway) = 0;
     // The field that has the focus; -1 for the control before the editor, 4 for the one after.
     virtual int focusedField() const = 0;
     virtual QString selectedText(int field) const = 0;
@@ -50,6 +52,9 @@ public:
     virtual QSignalSpy& rejected() = 0;
     // Sends an input method's commit to the focused field, or to field 0 when none has it.
     virtual void commit(const QString& text) = 0;
+    // The focus moves to the line edit before the editor, and then an input method's commit
+    // reaches the field that had it, as Qt Quick hands on what was being composed.
+    virtual void commitAfterLeaving(const QString& text) = 0;
     virtual int inputMethodHints(int field) const = 0;
 };
 
@@ -93,14 +98,17 @@ public:
     void setReadOnly(bool readOnly) override { m_window.panel->setReadOnly(readOnly); }
     void setEnabled(bool enabled) override { m_window.panel->setEnabled(enabled); }
     void setVisible(bool visible) override { m_window.panel->setVisible(visible); }
-    bool switchWindowAwayAndBack() override
+    bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
+        QWidget* field = QApplication::focusWidget();
         QWidget other;
         other.resize(100, 50);
         other.show();
         other.activateWindow();
         if (!QTest::qWaitForWindowActive(&other))
             return false;
+        if (!commitWhileAway.isEmpty())
+            sendCommit(field, commitWhileAway);
         m_window.activateWindow();
         return QTest::qWaitForWindowActive(&m_window);
     }
@@ -124,6 +132,12 @@ public:
     {
         const int field = focusedField();
         sendCommit(m_window.panel->byteEdit(field >= 0 && field < 4 ? field : 0), text);
+    }
+    void commitAfterLeaving(const QString& text) override
+    {
+        QWidget* field = QApplication::focusWidget();
+        focusBefore();
+        sendCommit(field, text);
     }
     int inputMethodHints(int field) const override
     {
@@ -198,14 +212,17 @@ public:
     void setReadOnly(bool readOnly) override { m_editor->setProperty("readOnly", readOnly); }
     void setEnabled(bool enabled) override { m_editor->setEnabled(enabled); }
     void setVisible(bool visible) override { m_editor->setVisible(visible); }
-    bool switchWindowAwayAndBack() override
+    bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
+        QQuickItem* field = m_window.activeFocusItem();
         QQuickWindow other;
         other.resize(100, 50);
         other.show();
         other.requestActivate();
         if (!QTest::qWaitForWindowActive(&other))
             return false;
+        if (!commitWhileAway.isEmpty())
+            sendCommit(field, commitWhileAway);
         m_window.requestActivate();
         return QTest::qWaitForWindowActive(&m_window);
     }
@@ -229,6 +246,12 @@ public:
     {
         const int field = focusedField();
         sendCommit(m_fields[size_t(field >= 0 && field < 4 ? field : 0)], text);
+    }
+    void commitAfterLeaving(const QString& text) override
+    {
+        QQuickItem* field = m_window.activeFocusItem();
+        focusBefore();
+        sendCommit(field, text);
     }
     int inputMethodHints(int field) const override
     {
@@ -419,7 +442,7 @@ void tst_FrontEnds::cases()
         if (what.startsWith(QLatin1String("click ")))
             editor->click(what.mid(6).toInt());
         else if (what == QLatin1String("away"))
-            QVERIFY(editor->switchWindowAwayAndBack());
+            QVERIFY(editor->switchWindowAwayAndBack({}));
         else if (what == QLatin1String("read-only"))
             editor->setReadOnly(true);
         else
@@ -442,6 +465,8 @@ void tst_FrontEnds::inputMethodCommits_data()
     QTest::addColumn<QString>("frontEnd");
     QTest::addColumn<QString>("start"); // "blank" for clear()
     QTest::addColumn<QString>("keys");
+    // "{away}TEXT" commits TEXT while another window has the activation, "{left}TEXT" once the
+    // focus has moved to the line edit before the editor.
     QTest::addColumn<QStringList>("commits");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("focus");
@@ -479,6 +504,15 @@ void tst_FrontEnds::inputMethodCommits_data()
         *row("a commit of three digits over a selection moves on")
             << "123.2.3.4"
             << "<Tab>" << QStringList{"255"} << "255.2.3.4" << 1 << 0;
+        *row("a syllable committed as the window loses the focus is refused")
+            << "blank"
+            << "<Tab>1" << QStringList{QStringLiteral("{away}한")} << "1..." << 0 << 1;
+        *row("digits committed as the window loses the focus are refused")
+            << "blank"
+            << "<Tab>1" << QStringList{"{away}23"} << "1..." << 0 << 1;
+        *row("a syllable committed once the focus has left is refused")
+            << "blank"
+            << "<Tab>1" << QStringList{QStringLiteral("{left}한")} << "1..." << -1 << 1;
     }
 }
 
@@ -590,7 +624,14 @@ void tst_FrontEnds::inputMethodCommits()
         editor->setText(start);
     editor->type(keys);
     for (const QString& commit : commits) {
-        editor->commit(commit);
+        static const QLatin1String away("{away}");
+        static const QLatin1String left("{left}");
+        if (commit.startsWith(away))
+            QVERIFY(editor->switchWindowAwayAndBack(commit.mid(away.size())));
+        else if (commit.startsWith(left))
+            editor->commitAfterLeaving(commit.mid(left.size()));
+        else
+            editor->commit(commit);
         QCoreApplication::processEvents();
     }
 
