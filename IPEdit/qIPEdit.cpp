@@ -19,7 +19,6 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -432,25 +431,10 @@ void qIPEditPrivate::raiseTransition(const TNotifyEvent& handler,
     }
 }
 
-// Where a key comes from is known only in the window the window system delivers it to: a
-// widget that hands a key on (an item view opening its editor, the panel to its field, a
-// QGraphicsProxyWidget) sends it anew, never spontaneous. Keys come to a field that has the
-// focus, so the window is the one of the field that took it last.
-void qIPEditPrivate::watchKeysWindow(QWindow* window)
-{
-    if (window == keysWindow)
-        return;
-    if (keysWindow)
-        keysWindow->removeEventFilter(q);
-    keysWindow = window;
-    if (window)
-        window->installEventFilter(q);
-}
-
 void qIPEditPrivate::ByteEditKeyDown(int field, QKeyEvent* event)
 {
     keyFromKeypad = event->modifiers().testFlag(Qt::KeypadModifier);
-    keyOrigin = std::exchange(windowKeyOrigin, AddressEditRules::KeyOrigin::WindowSystem);
+    keyOrigin = keyOrigins.take();
     QString text = event->text();
     if (text.size() == 1)
         text = AddressEditRules::typedCharacter(text.front(), keyFromKeypad, keyOrigin);
@@ -565,11 +549,6 @@ void qIPEditPrivate::passKeyUp(QKeyEvent* event)
 
 bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == d->keysWindow) {
-        if (event->type() == QEvent::KeyPress)
-            d->windowKeyOrigin = AddressEditRules::keyOrigin(*static_cast<QKeyEvent*>(event));
-        return QFrame::eventFilter(watched, event);
-    }
     if (!d->isPart(watched))
         return QFrame::eventFilter(watched, event);
     const int index = d->fieldIndex(watched);
@@ -577,8 +556,9 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
+        // Keys come to the field that has the focus, through its window.
         if (field && event->type() == QEvent::FocusIn)
-            d->watchKeysWindow(field->window()->windowHandle());
+            d->keyOrigins.watch(field->window()->windowHandle());
         if (field)
             return d->focusEvent(field, static_cast<QFocusEvent*>(event));
         break;

@@ -5,6 +5,7 @@
 // Not part of the installed API: the state of a qIPEdit and the handlers that act on it.
 
 #include <IPEdit/AddressEditRules.h>
+#include <IPEdit/KeyOriginWatch.h>
 #include <IPEdit/qIPEdit.h>
 
 #include <QMetaObject>
@@ -30,7 +31,6 @@ public:
     void PanelResize(QObject* Sender);
     void PanelEnter(QObject* Sender);
     void ByteEditKeyDown(int field, QKeyEvent* event);
-    void watchKeysWindow(QWindow* window);
     void ByteEditKeyPress(QObject* Sender, QChar& Key);
     void inputMethodEvent(QInputMethodEvent* event);
     void ByteEditExit(QObject* Sender);
@@ -107,10 +107,7 @@ public:
     bool keyFromKeypad = false;
     IPEdit::AddressEditRules::KeyOrigin keyOrigin =
         IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
-    // The window keys for the fields come to, and where the key it received last came from.
-    QPointer<QWindow> keysWindow;
-    IPEdit::AddressEditRules::KeyOrigin windowKeyOrigin =
-        IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
+    IPEdit::KeyOriginWatch keyOrigins;
     QString placeholder;
     int layoutRuns = 0;
     // A key a field did not take is on its way up through the panel.

@@ -145,22 +145,11 @@ void AddressFieldRules::watchWindow(QQuickWindow* window)
     QWindow* keysWindow = window ? QQuickRenderControl::renderWindowFor(window) : nullptr;
     if (!keysWindow)
         keysWindow = window;
-    if (keysWindow == m_window)
-        return;
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = keysWindow;
-    if (keysWindow)
-        keysWindow->installEventFilter(this);
+    m_keyOrigins.watch(keysWindow);
 }
 
 bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window) {
-        if (event->type() == QEvent::KeyPress)
-            m_keyOrigin = AddressEditRules::keyOrigin(*static_cast<QKeyEvent*>(event));
-        return QObject::eventFilter(watched, event);
-    }
     // A commit or a middle click may move the focus on: what that causes goes out before the
     // event returns, as after a key.
     if ((event->type() == QEvent::InputMethod &&
@@ -336,8 +325,7 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
     // A written text clears the field's own undo, which knows nothing of a pasted address.
     if (role == KeyRole::Undo && m_rules.undoPaste())
         return true;
-    const QString typed = AddressEditRules::typedText(
-        key, held, text, std::exchange(m_keyOrigin, AddressEditRules::KeyOrigin::WindowSystem));
+    const QString typed = AddressEditRules::typedText(key, held, text, m_keyOrigins.take());
     m_rules.keyDown(field, AddressEditRules::keyFromQt(key), typed);
     if (focusedField() != field || m_rules.refusesKey(role))
         return true;

@@ -3,6 +3,7 @@
 #define IPEDIT_ADDRESSFIELDRULES_H
 
 #include <IPEdit/AddressEditRules.h>
+#include <IPEdit/KeyOriginWatch.h>
 
 #include <QInputMethodEvent>
 #include <QObject>
@@ -160,11 +161,7 @@ private:
     QPointer<QQuickItem> m_lentTo;
     QMetaObject::Connection m_lentWatch;
     bool m_dotPressedInside = false;
-    // The window the keys for the fields come to.
-    QPointer<QWindow> m_window;
-    // Where the key the window received last came from.
-    IPEdit::AddressEditRules::KeyOrigin m_keyOrigin =
-        IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
+    IPEdit::KeyOriginWatch m_keyOrigins;
 };
 
 #endif
