@@ -302,6 +302,11 @@ bool AddressEditRules::isFocusLentForAMoment(Qt::FocusReason reason)
            reason == Qt::MenuBarFocusReason;
 }
 
+bool AddressEditRules::isFocusLentForAMoment(Qt::FocusReason reason, bool windowActive)
+{
+    return !windowActive || isFocusLentForAMoment(reason);
+}
+
 void AddressEditRules::commitText(const QString& text)
 {
     if (m_readOnly) {

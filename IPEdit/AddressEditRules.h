@@ -130,6 +130,9 @@ public:
     // A focus lent to another window, a popup or a menu bar, which comes back: the field that
     // had it is not left.
     static bool isFocusLentForAMoment(Qt::FocusReason reason);
+    // The same for a focus lost together with the window's activation, whatever its reason:
+    // Qt Wayland reports a switch to another window with Qt::OtherFocusReason.
+    static bool isFocusLentForAMoment(Qt::FocusReason reason, bool windowActive);
 
     // The focus came into the editor from outside: by the keyboard (Tab, Shift+Tab, a
     // mnemonic), field 0's whole text is selected, so that typing replaces the address, as a

@@ -206,8 +206,10 @@ bool AddressFieldRules::filterFocusPath(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusOut: {
         // Sent before the activeFocus notifications that decide; only the event has a reason.
-        m_lostForAMoment[size_t(field)] =
-            AddressEditRules::isFocusLentForAMoment(static_cast<QFocusEvent*>(event)->reason());
+        // The window is no longer active here when the focus goes with it.
+        const QQuickWindow* window = static_cast<QQuickItem*>(watched)->window();
+        m_lostForAMoment[size_t(field)] = AddressEditRules::isFocusLentForAMoment(
+            static_cast<QFocusEvent*>(event)->reason(), window && window->isActive());
         return false;
     }
     case QEvent::MouseButtonPress:

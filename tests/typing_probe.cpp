@@ -5,13 +5,18 @@
 // editor starts blank, holding --address=TEXT, or as constructed with
 // --new; the focus starts in field 0, or with --from-before or --from-after in the line edit
 // before or after the editor. With --table it holds a table instead, one cell of "192.168.0.1"
-// edited through qIPEditDelegate, current and focused, and prints that cell's text.
+// edited through qIPEditDelegate, current and focused, and prints that cell's text. With
+// --report-fit it prints, right after "ready", "fields whole" or which field's text is cut;
+// with --report-activation "deactivated" and "activated" as the window loses and regains
+// the activation after that.
 //   typing_probe [--clipboard=TEXT] [--selection=TEXT] [--address=TEXT] [--new]
-//                [--from-before | --from-after] [--table]
+//                [--from-before | --from-after] [--table] [--report-fit]
+//                [--report-activation]
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,6 +45,52 @@ protected:
     }
 };
 
+// Says when the window loses or regains the activation, once it is ready.
+class ActivationReporter : public QObject
+{
+public:
+    ActivationReporter(QWidget* window, const bool* ready) : window(window), ready(ready) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window && event->type() == QEvent::ActivationChange && *ready &&
+            window->isActiveWindow() != active) {
+            active = window->isActiveWindow();
+            std::puts(active ? "activated" : "deactivated");
+            std::fflush(stdout);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window;
+    const bool* ready;
+    bool active = true;
+};
+
+// A field shows its text whole when the text's span, measured from the caret at its end,
+// lies inside the field, and the field inside the panel: a line edit scrolls a text wider
+// than its room so that the caret stays in sight.
+QString cutFields(qIPEdit* panel)
+{
+    QStringList cut;
+    for (int index = 0; index < 4; ++index) {
+        qIPByteEdit* field = panel->byteEdit(index);
+        field->end(false);
+        const qreal end = field->inputMethodQuery(Qt::ImCursorRectangle).toRectF().left();
+        const qreal start = end - QFontMetricsF(field->font()).horizontalAdvance(field->text());
+        if (start < 0 || end > field->width() || !panel->rect().contains(field->geometry()))
+            cut << QStringLiteral("field %1 (\"%2\" spans %3 to %4 of %5)")
+                       .arg(index)
+                       .arg(field->text())
+                       .arg(start)
+                       .arg(end)
+                       .arg(field->width());
+    }
+    return cut.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,12 +101,18 @@ int main(int argc, char** argv)
     QString address;
     bool table = false;
     bool asConstructed = false;
+    bool reportFit = false;
+    bool reportActivation = false;
     QString startIn;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument == QLatin1String("--table"))
             table = true;
         else if (argument == QLatin1String("--new"))
             asConstructed = true;
+        else if (argument == QLatin1String("--report-fit"))
+            reportFit = true;
+        else if (argument == QLatin1String("--report-activation"))
+            reportActivation = true;
         else if (argument == QLatin1String("--from-before") ||
                  argument == QLatin1String("--from-after"))
             startIn = argument;
@@ -97,11 +154,13 @@ int main(int argc, char** argv)
     window.show();
     window.activateWindow();
 
+    bool ready = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &window, [&] {
         if (!window.isActiveWindow())
             return;
         poll.stop();
+        ready = true;
         if (!clipboardText.isEmpty())
             QGuiApplication::clipboard()->setText(clipboardText);
         if (!selectionText.isEmpty())
@@ -118,9 +177,21 @@ int main(int argc, char** argv)
         }
         const QPoint centre = panel->byteEdit(1)->mapToGlobal(panel->byteEdit(1)->rect().center());
         std::printf("ready %d %d\n", centre.x(), centre.y());
+        if (reportFit) {
+            const QString cut = cutFields(panel);
+            std::printf("%s\n", cut.isEmpty()
+                                    ? qPrintable(QStringLiteral("fields whole at scale %1")
+                                                     .arg(window.devicePixelRatioF()))
+                                    : qPrintable(QStringLiteral("cut: ") + cut));
+        }
         std::fflush(stdout);
     });
     poll.start(20);
+    // The window's activation as the application sees it: a popup of its own (a context
+    // menu) leaves the window active.
+    ActivationReporter activation(&window, &ready);
+    if (reportActivation)
+        window.installEventFilter(&activation);
     ReleaseReporter releases;
     app.installEventFilter(&releases);
 

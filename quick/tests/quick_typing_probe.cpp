@@ -4,8 +4,11 @@
 // active with the focus in the text field before the editor (or after it, with --from=after),
 // "released" as each key or mouse button is released in the window, and the editor's text when
 // the window is closed. The editor starts as created, or holding --text=TEXT;
-// --selection=TEXT owns the X11 selection.
-//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after]
+// --selection=TEXT owns the X11 selection. With --report-fit it prints, right after "ready",
+// "fields whole" or which field's text is cut; with --report-activation "deactivated" and
+// "activated" as the window loses and regains the activation after that.
+//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after] [--report-fit]
+//                      [--report-activation]
 #include "FindItem.h"
 
 #include <QClipboard>
@@ -55,6 +58,24 @@ protected:
     }
 };
 
+// A text input wider than its text shows it whole; the field must also lie inside the editor.
+QString cutFields(QQuickItem* editor)
+{
+    QStringList cut;
+    for (int index = 0; index < 4; ++index) {
+        QQuickItem* field = findItem(editor, QStringLiteral("field%1").arg(index));
+        const qreal contentWidth = field->property("contentWidth").toReal();
+        const QRectF inEditor = field->mapRectToItem(editor, field->boundingRect());
+        if (contentWidth > field->width() || !editor->boundingRect().contains(inEditor))
+            cut << QStringLiteral("field %1 (\"%2\" is %3 wide in %4)")
+                       .arg(index)
+                       .arg(field->property("text").toString())
+                       .arg(contentWidth)
+                       .arg(field->width());
+    }
+    return cut.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,6 +85,8 @@ int main(int argc, char** argv)
     bool written = false;
     QString selection;
     QString from = QStringLiteral("before");
+    bool reportFit = false;
+    bool reportActivation = false;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--text="))) {
             text = argument.section(u'=', 1);
@@ -72,6 +95,10 @@ int main(int argc, char** argv)
             selection = argument.section(u'=', 1);
         } else if (argument.startsWith(QLatin1String("--from="))) {
             from = argument.section(u'=', 1);
+        } else if (argument == QLatin1String("--report-fit")) {
+            reportFit = true;
+        } else if (argument == QLatin1String("--report-activation")) {
+            reportActivation = true;
         }
     }
 
@@ -97,11 +124,21 @@ int main(int argc, char** argv)
     ReleaseReporter releases;
     window->installEventFilter(&releases);
     bool ready = false;
+    bool active = true;
     const auto announce = [&] {
         if (!ready && window->isActive() && start->hasActiveFocus()) {
             ready = true;
             const QPoint centre = field1->mapToGlobal(field1->boundingRect().center()).toPoint();
             say(QStringLiteral("ready %1 %2").arg(centre.x()).arg(centre.y()).toUtf8().constData());
+            if (reportFit) {
+                const QString cut = cutFields(editor);
+                say(cut.isEmpty() ? qPrintable(QStringLiteral("fields whole at scale %1")
+                                                   .arg(window->devicePixelRatio()))
+                                  : qPrintable(QStringLiteral("cut: ") + cut));
+            }
+        } else if (ready && reportActivation && window->isActive() != active) {
+            active = window->isActive();
+            say(active ? "activated" : "deactivated");
         }
     };
     QObject::connect(window, &QWindow::activeChanged, window, announce);
