@@ -223,6 +223,8 @@ def main():
             if copied != settings["--copied"]:
                 fail(f"the clipboard holds {copied!r}, not {settings['--copied']!r}")
         if "--screenshot" in settings:
+            seat.move(layout["width"] - 1, layout["height"] - 1, layout["width"], layout["height"])
+            seat.roundtrip()
             subprocess.run(["grim", "-o", output["name"], settings["--screenshot"]],
                            check=True, timeout=DEADLINE)
             print(f"screenshot: {settings['--screenshot']}")

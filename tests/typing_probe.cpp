@@ -77,8 +77,10 @@ QString cutFields(qIPEdit* panel)
     QStringList cut;
     for (int index = 0; index < 4; ++index) {
         qIPByteEdit* field = panel->byteEdit(index);
+        const int caret = field->cursorPosition();
         field->end(false);
         const qreal end = field->inputMethodQuery(Qt::ImCursorRectangle).toRectF().left();
+        field->setCursorPosition(caret);
         const qreal start = end - QFontMetricsF(field->font()).horizontalAdvance(field->text());
         if (start < 0 || end > field->width() || !panel->rect().contains(field->geometry()))
             cut << QStringLiteral("field %1 (\"%2\" spans %3 to %4 of %5)")

@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: MIT
-"""One virtual keyboard and one virtual pointer on a wlroots compositor (sway), kept for a
-whole test. wtype makes a new virtual keyboard for every call, and each new keyboard moves
-the keyboard focus away from the window and back (wl_keyboard leave, then enter), so the
-keys of a test go through this one client instead. It speaks the Wayland wire protocol
-itself: the interfaces it uses are few, and no Python binding is packaged for Debian 12."""
+"""One virtual keyboard and one virtual pointer on a wlroots compositor (sway), made before
+the window and kept for a whole test. wtype makes a new virtual keyboard for every call: on a
+seat with no keyboard the window gets its keyboard only after the first key is down, so that
+key comes as held in the keyboard's enter and is lost (one wtype call typing 192.168.0.1 gives
+92.168.0.1); each call's end takes the keyboard focus away (wl_keyboard leave), and a second
+keyboard moves it away and back. It also takes text from stdin only once all is read, so one
+call cannot be kept open. This client speaks the Wayland wire protocol itself: the interfaces
+it uses are few, and no Python binding is packaged for Debian 12."""
 import array
 import ctypes
 import os
