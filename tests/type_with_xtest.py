@@ -3,8 +3,9 @@
 """Types into the typing probe with real X11 input (XTest), closes its window as a window
 manager would and checks the address it prints.
   type_with_xtest.py PROBE [--clipboard=TEXT] [--selection=TEXT] INPUT EXPECTED
-INPUT is typed character by character; "^V" stands for Ctrl+V, "<middle>" for a middle
-click on field 1, "<S-Tab>" for Shift+Tab and "<NAME>" for the key of that X keysym name
+INPUT is typed character by character; "^V" stands for Ctrl+V, "<middle>" and "<right>" for
+a click of that button on field 1, "<S-Tab>" for Shift+Tab, "<away>" for another window
+taking the input focus and giving it back, and "<NAME>" for the key of that X keysym name
 (<F2>, <Return>, <Tab>). Each key or click goes once the probe has reported the one before
 released, and every wait has a deadline."""
 import os
@@ -16,7 +17,7 @@ import time
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-from x11_window import close_window, find_window
+from x11_window import close_window, find_window, focus, focus_elsewhere
 
 KEYSYMS = {".": "period", "-": "minus", " ": "space"}
 DEADLINE = 30.0  # seconds for each line awaited
@@ -68,8 +69,16 @@ def tap(screen, lines, name):
     release(screen, lines, name)
 
 
+def activation(lines, awaited):
+    line = lines.next(f"the window {awaited}")
+    if line != awaited:
+        sys.exit(f"the probe printed {line!r} where the window should be {awaited}")
+
+
 def main():
     probe, *options, typed, expected = sys.argv[1:]
+    if "<away>" in typed:
+        options.append("--report-activation")
     program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
     try:
         lines = Lines(program.stdout)
@@ -85,13 +94,22 @@ def main():
                 tap(screen, lines, "v")
                 release(screen, lines, "Control_L")
                 i += 2
-            elif typed.startswith("<middle>", i):
+            elif typed.startswith("<middle>", i) or typed.startswith("<right>", i):
+                button = 2 if typed.startswith("<middle>", i) else 3
                 xtest.fake_input(screen, X.MotionNotify, x=centre[0], y=centre[1])
-                xtest.fake_input(screen, X.ButtonPress, 2)
-                xtest.fake_input(screen, X.ButtonRelease, 2)
+                xtest.fake_input(screen, X.ButtonPress, button)
+                xtest.fake_input(screen, X.ButtonRelease, button)
                 screen.sync()
-                released(lines, "the middle button")
-                i += len("<middle>")
+                released(lines, f"button {button}")
+                i += len("<middle>" if button == 2 else "<right>")
+            elif typed.startswith("<away>", i):
+                window = find_window(screen.screen().root, "IPEdit typing probe")
+                other = focus_elsewhere(screen)
+                activation(lines, "deactivated")
+                focus(screen, window)
+                activation(lines, "activated")
+                other.destroy()
+                i += len("<away>")
             elif typed.startswith("<S-Tab>", i):
                 key(screen, "Shift_L", True)
                 tap(screen, lines, "Tab")
@@ -110,6 +128,8 @@ def main():
             sys.exit("the probe's window is gone")
         close_window(screen, window)
         text = lines.next("the address").strip()
+        while text in ("activated", "deactivated"):  # the window may lose it as it closes
+            text = lines.next("the address").strip()
         code = program.wait(timeout=DEADLINE)
     finally:
         if program.poll() is None:

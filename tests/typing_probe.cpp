@@ -95,9 +95,8 @@ QString cutFields(qIPEdit* panel)
 
 } // namespace
 
-int main(int argc, char** argv)
+int runProbe(QApplication& app)
 {
-    QApplication app(argc, argv);
     QString clipboardText;
     QString selectionText;
     QString address;
@@ -200,5 +199,20 @@ int main(int argc, char** argv)
     const int code = QApplication::exec();
     const QString result = table ? model.data(model.index(0, 0)).toString() : panel->text();
     std::printf("%s\n", result.toUtf8().constData());
+    std::fflush(stdout);
+    return code;
+}
+
+// Qt 6.4's Wayland client can hang in the application's destructor: its event thread waits in
+// wl_display_read_events for a read the main thread prepared, and the main thread waits for
+// that thread. On Wayland the probe therefore ends once its own objects are gone and its
+// result is out, without that destructor.
+int main(int argc, char** argv)
+{
+    auto* app = new QApplication(argc, argv);
+    const int code = runProbe(*app);
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        std::_Exit(code);
+    delete app;
     return code;
 }

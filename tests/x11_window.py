@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""Finding a top-level window by its title and closing it as a window manager would."""
+"""Finding a top-level window by its title, closing it as a window manager would, and taking
+the input focus from it as another application's window does."""
 from Xlib import X, protocol
 
 
@@ -21,3 +22,18 @@ def close_window(screen, window):
         window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])),
         event_mask=X.NoEventMask)
     screen.flush()
+
+
+def focus_elsewhere(screen):
+    """Maps a window of its own and gives it the input focus; returns the window."""
+    other = screen.screen().root.create_window(0, 0, 50, 50, 0, X.CopyFromParent)
+    other.map()
+    screen.sync()
+    other.set_input_focus(X.RevertToParent, X.CurrentTime)
+    screen.sync()
+    return other
+
+
+def focus(screen, window):
+    window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    screen.sync()

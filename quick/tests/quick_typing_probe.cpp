@@ -78,9 +78,8 @@ QString cutFields(QQuickItem* editor)
 
 } // namespace
 
-int main(int argc, char** argv)
+int runProbe()
 {
-    QGuiApplication application(argc, argv);
     QString text;
     bool written = false;
     QString selection;
@@ -147,5 +146,20 @@ int main(int argc, char** argv)
 
     const int code = QGuiApplication::exec();
     std::printf("%s\n", editor->property("text").toString().toUtf8().constData());
+    std::fflush(stdout);
+    return code;
+}
+
+// Qt 6.4's Wayland client can hang in the application's destructor: its event thread waits in
+// wl_display_read_events for a read the main thread prepared, and the main thread waits for
+// that thread. On Wayland the probe therefore ends once its own objects are gone and its
+// result is out, without that destructor.
+int main(int argc, char** argv)
+{
+    auto* application = new QGuiApplication(argc, argv);
+    const int code = runProbe();
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        std::_Exit(code);
+    delete application;
     return code;
 }

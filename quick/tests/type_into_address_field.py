@@ -4,7 +4,8 @@
 window manager would and checks the address it prints.
   type_into_address_field.py PROBE [--at-once] [PROBE OPTIONS] INPUT EXPECTED
 INPUT is typed character by character; "<S-Tab>" stands for Shift+Tab, "<middle>" for a
-middle click on field 1 and "<NAME>" for the key of that X keysym name (<Tab>). Each key or
+middle click on field 1, "<away>" for another window taking the input focus and giving it
+back, and "<NAME>" for the key of that X keysym name (<Tab>). Each key or
 click goes once the probe has reported the one before released; with --at-once all keys go in
 one burst, as fast typing sends them, and then every release is awaited. Every wait has a
 deadline."""
@@ -18,19 +19,21 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../
 from Xlib import X, display  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
 
-from type_with_xtest import DEADLINE, KEYSYMS, Lines, key  # noqa: E402
-from x11_window import close_window, find_window  # noqa: E402
+from type_with_xtest import DEADLINE, KEYSYMS, Lines, activation, key  # noqa: E402
+from x11_window import close_window, find_window, focus, focus_elsewhere  # noqa: E402
 
 TITLE = "IPEdit Quick typing probe"
 
 
 def key_names(typed):
-    """The keys to press, each a list of keysym names held together, or "<middle>"."""
+    """The keys to press, each a list of keysym names held together, or "<middle>" or
+    "<away>"."""
     i = 0
     while i < len(typed):
-        if typed.startswith("<middle>", i):
-            yield "<middle>"
-            i += len("<middle>")
+        if typed.startswith("<middle>", i) or typed.startswith("<away>", i):
+            token = typed[i:typed.index(">", i) + 1]
+            yield token
+            i += len(token)
         elif typed.startswith("<S-Tab>", i):
             yield ["Shift_L", "Tab"]
             i += len("<S-Tab>")
@@ -82,6 +85,8 @@ def main():
     probe, *options, typed, expected = sys.argv[1:]
     at_once = "--at-once" in options
     options = [option for option in options if option != "--at-once"]
+    if "<away>" in typed:
+        options.append("--report-activation")
     program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
     try:
         lines = Lines(program.stdout)
@@ -96,6 +101,13 @@ def main():
             for names in key_names(typed):
                 if names == "<middle>":
                     middle_click(screen, lines, field1)
+                elif names == "<away>":
+                    window = find_window(screen.screen().root, TITLE)
+                    other = focus_elsewhere(screen)
+                    activation(lines, "deactivated")
+                    focus(screen, window)
+                    activation(lines, "activated")
+                    other.destroy()
                 else:
                     press(screen, lines, names)
         window = find_window(screen.screen().root, TITLE)
@@ -103,6 +115,8 @@ def main():
             sys.exit("the probe's window is gone")
         close_window(screen, window)
         text = lines.next("address")
+        while text in ("activated", "deactivated"):  # the window may lose it as it closes
+            text = lines.next("address")
         code = program.wait(timeout=DEADLINE)
     finally:
         if program.poll() is None:
