@@ -25,7 +25,7 @@ import subprocess
 import sys
 import time
 
-from type_with_xtest import DEADLINE, KEYSYMS, Lines
+from type_with_xtest import DEADLINE, Lines, key_names
 from wayland_seat import Seat
 
 ACTIVATION = ("activated", "deactivated")
@@ -104,32 +104,6 @@ class Probe:
         line = self.lines.next(f"the window {awaited}")
         if line != awaited:
             fail(f"the probe printed {line!r} where the window should be {awaited}")
-
-
-def key_names(typed):
-    """The keys and clicks to make: each a list of keysym names held together, or a click
-    ("<middle>", "<right>") or "<away>"."""
-    i = 0
-    while i < len(typed):
-        for token in ("<middle>", "<right>", "<away>"):
-            if typed.startswith(token, i):
-                yield token
-                i += len(token)
-                break
-        else:
-            if typed.startswith("^V", i) or typed.startswith("^C", i):
-                yield ["Control_L", typed[i + 1].lower()]
-                i += 2
-            elif typed.startswith("<S-Tab>", i):
-                yield ["Shift_L", "Tab"]
-                i += len("<S-Tab>")
-            elif typed[i] == "<" and ">" in typed[i:]:
-                end = typed.index(">", i)
-                yield [typed[i + 1:end]]
-                i = end + 1
-            else:
-                yield [KEYSYMS.get(typed[i], typed[i])]
-                i += 1
 
 
 def press(seat, names):

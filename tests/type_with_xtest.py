@@ -23,6 +23,33 @@ KEYSYMS = {".": "period", "-": "minus", " ": "space"}
 DEADLINE = 30.0  # seconds for each line awaited
 
 
+def key_names(typed):
+    """The keys and clicks of an INPUT, as the typists read it: each a list of keysym names
+    held together ("^V" and "^C" with Control_L, "<S-Tab>" with Shift_L), a click ("<middle>",
+    "<right>") or "<away>"."""
+    i = 0
+    while i < len(typed):
+        for token in ("<middle>", "<right>", "<away>"):
+            if typed.startswith(token, i):
+                yield token
+                i += len(token)
+                break
+        else:
+            if typed.startswith("^V", i) or typed.startswith("^C", i):
+                yield ["Control_L", typed[i + 1].lower()]
+                i += 2
+            elif typed.startswith("<S-Tab>", i):
+                yield ["Shift_L", "Tab"]
+                i += len("<S-Tab>")
+            elif typed[i] == "<" and ">" in typed[i:]:
+                end = typed.index(">", i)
+                yield [typed[i + 1:end]]
+                i = end + 1
+            else:
+                yield [KEYSYMS.get(typed[i], typed[i])]
+                i += 1
+
+
 class Lines:
     """The probe's output, one line at a time."""
 

@@ -19,31 +19,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../
 from Xlib import X, display  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
 
-from type_with_xtest import DEADLINE, KEYSYMS, Lines, activation, key  # noqa: E402
+from type_with_xtest import DEADLINE, Lines, activation, key, key_names  # noqa: E402
 from x11_window import close_window, find_window, focus, focus_elsewhere  # noqa: E402
 
 TITLE = "IPEdit Quick typing probe"
-
-
-def key_names(typed):
-    """The keys to press, each a list of keysym names held together, or "<middle>" or
-    "<away>"."""
-    i = 0
-    while i < len(typed):
-        if typed.startswith("<middle>", i) or typed.startswith("<away>", i):
-            token = typed[i:typed.index(">", i) + 1]
-            yield token
-            i += len(token)
-        elif typed.startswith("<S-Tab>", i):
-            yield ["Shift_L", "Tab"]
-            i += len("<S-Tab>")
-        elif typed[i] == "<" and ">" in typed[i:]:
-            end = typed.index(">", i)
-            yield [typed[i + 1:end]]
-            i = end + 1
-        else:
-            yield [KEYSYMS.get(typed[i], typed[i])]
-            i += 1
 
 
 def press(screen, lines, names):
