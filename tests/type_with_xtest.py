@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Types into the typing probe with real X11 input (XTest), closes its window as a window
 manager would and checks the address it prints.
-  type_with_xtest.py PROBE [--clipboard=TEXT] [--selection=TEXT] INPUT EXPECTED
+  type_with_xtest.py PROBE [--copied=TEXT] [PROBE OPTIONS] INPUT EXPECTED
+With --copied=TEXT the clipboard must hold TEXT once the input is done.
 INPUT is typed character by character; "^V" stands for Ctrl+V, "<middle>" and "<right>" for
 a click of that button on field 1, "<S-Tab>" for Shift+Tab, "<away>" for another window
 taking the input focus and giving it back, and "<NAME>" for the key of that X keysym name
@@ -17,10 +18,11 @@ import time
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-from x11_window import close_window, find_window, focus, focus_elsewhere
+from x11_window import clipboard_text, close_window, find_window, focus, focus_elsewhere
 
 KEYSYMS = {".": "period", "-": "minus", " ": "space"}
 DEADLINE = 30.0  # seconds for each line awaited
+TITLE = "IPEdit typing probe"
 
 
 def key_names(typed):
@@ -91,22 +93,54 @@ def release(screen, lines, name):
     released(lines, name)
 
 
-def tap(screen, lines, name):
-    key(screen, name, True)
-    release(screen, lines, name)
-
-
 def activation(lines, awaited):
     line = lines.next(f"the window {awaited}")
     if line != awaited:
         sys.exit(f"the probe printed {line!r} where the window should be {awaited}")
 
 
+def press(screen, lines, names):
+    """Presses the keys held together, then releases them last first, each once the probe
+    has handled the one before."""
+    for name in names:
+        key(screen, name, True)
+    for name in reversed(names):
+        release(screen, lines, name)
+
+
+def click(screen, lines, at, button):
+    xtest.fake_input(screen, X.MotionNotify, x=at[0], y=at[1])
+    xtest.fake_input(screen, X.ButtonPress, button)
+    xtest.fake_input(screen, X.ButtonRelease, button)
+    screen.sync()
+    released(lines, f"button {button}")
+
+
+def switch_window_away_and_back(screen, lines, title):
+    window = find_window(screen.screen().root, title)
+    other = focus_elsewhere(screen)
+    activation(lines, "deactivated")
+    focus(screen, window)
+    activation(lines, "activated")
+    other.destroy()
+
+
+def check_copied(screen, options):
+    """With --copied=TEXT among the options, the clipboard must hold TEXT."""
+    for option in options:
+        if option.startswith("--copied="):
+            copied = clipboard_text(screen, DEADLINE)
+            print(f"the clipboard holds {copied!r}")
+            if copied != option.partition("=")[2]:
+                sys.exit(f"the clipboard holds {copied!r}, not {option.partition('=')[2]!r}")
+
+
 def main():
     probe, *options, typed, expected = sys.argv[1:]
+    probe_options = [option for option in options if not option.startswith("--copied=")]
     if "<away>" in typed:
-        options.append("--report-activation")
-    program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
+        probe_options.append("--report-activation")
+    program = subprocess.Popen([probe, *probe_options], stdout=subprocess.PIPE)
     try:
         lines = Lines(program.stdout)
         ready = lines.next("ready").split()
@@ -114,43 +148,16 @@ def main():
             sys.exit(f"the probe did not get ready: {ready}")
         centre = int(ready[1]), int(ready[2])
         screen = display.Display()
-        i = 0
-        while i < len(typed):
-            if typed.startswith("^V", i):
-                key(screen, "Control_L", True)
-                tap(screen, lines, "v")
-                release(screen, lines, "Control_L")
-                i += 2
-            elif typed.startswith("<middle>", i) or typed.startswith("<right>", i):
-                button = 2 if typed.startswith("<middle>", i) else 3
-                xtest.fake_input(screen, X.MotionNotify, x=centre[0], y=centre[1])
-                xtest.fake_input(screen, X.ButtonPress, button)
-                xtest.fake_input(screen, X.ButtonRelease, button)
-                screen.sync()
-                released(lines, f"button {button}")
-                i += len("<middle>" if button == 2 else "<right>")
-            elif typed.startswith("<away>", i):
-                window = find_window(screen.screen().root, "IPEdit typing probe")
-                other = focus_elsewhere(screen)
-                activation(lines, "deactivated")
-                focus(screen, window)
-                activation(lines, "activated")
-                other.destroy()
-                i += len("<away>")
-            elif typed.startswith("<S-Tab>", i):
-                key(screen, "Shift_L", True)
-                tap(screen, lines, "Tab")
-                release(screen, lines, "Shift_L")
-                i += len("<S-Tab>")
-            elif typed[i] == "<" and ">" in typed[i:]:
-                end = typed.index(">", i)
-                tap(screen, lines, typed[i + 1:end])
-                i = end + 1
+        for names in key_names(typed):
+            if names in ("<middle>", "<right>"):
+                click(screen, lines, centre, 2 if names == "<middle>" else 3)
+            elif names == "<away>":
+                switch_window_away_and_back(screen, lines, TITLE)
             else:
-                tap(screen, lines, KEYSYMS.get(typed[i], typed[i]))
-                i += 1
+                press(screen, lines, names)
+        check_copied(screen, options)
         # Every key has been handled: the close comes after all of them.
-        window = find_window(screen.screen().root, "IPEdit typing probe")
+        window = find_window(screen.screen().root, TITLE)
         if window is None:
             sys.exit("the probe's window is gone")
         close_window(screen, window)

@@ -7,7 +7,8 @@
 // --selection=TEXT owns the X11 selection. With --report-fit it prints, right after "ready",
 // "fields whole" or which field's text is cut; with --report-activation "deactivated" and
 // "activated" as the window loses and regains the activation after that.
-//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after] [--report-fit]
+//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--clipboard=TEXT] [--from=before|after]
+//                      [--report-fit]
 //                      [--report-activation]
 #include "FindItem.h"
 
@@ -83,6 +84,7 @@ int runProbe()
     QString text;
     bool written = false;
     QString selection;
+    QString clipboard;
     QString from = QStringLiteral("before");
     bool reportFit = false;
     bool reportActivation = false;
@@ -92,6 +94,8 @@ int runProbe()
             written = true;
         } else if (argument.startsWith(QLatin1String("--selection="))) {
             selection = argument.section(u'=', 1);
+        } else if (argument.startsWith(QLatin1String("--clipboard="))) {
+            clipboard = argument.section(u'=', 1);
         } else if (argument.startsWith(QLatin1String("--from="))) {
             from = argument.section(u'=', 1);
         } else if (argument == QLatin1String("--report-fit")) {
@@ -118,6 +122,8 @@ int runProbe()
         return 1;
     if (!selection.isEmpty())
         QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
+    if (!clipboard.isEmpty())
+        QGuiApplication::clipboard()->setText(clipboard);
     start->forceActiveFocus();
 
     ReleaseReporter releases;

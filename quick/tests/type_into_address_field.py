@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Types into the Qt Quick typing probe with real X11 input (XTest), closes its window as a
 window manager would and checks the address it prints.
-  type_into_address_field.py PROBE [--at-once] [PROBE OPTIONS] INPUT EXPECTED
+  type_into_address_field.py PROBE [--at-once] [--copied=TEXT] [PROBE OPTIONS] INPUT EXPECTED
 INPUT is typed character by character; "<S-Tab>" stands for Shift+Tab, "<middle>" for a
 middle click on field 1, "<away>" for another window taking the input focus and giving it
 back, and "<NAME>" for the key of that X keysym name (<Tab>). Each key or
@@ -10,30 +10,17 @@ click goes once the probe has reported the one before released; with --at-once a
 one burst, as fast typing sends them, and then every release is awaited. Every wait has a
 deadline."""
 import os
-import select
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests"))
-from Xlib import X, display  # noqa: E402
-from Xlib.ext import xtest  # noqa: E402
+from Xlib import display  # noqa: E402
 
-from type_with_xtest import DEADLINE, Lines, activation, key, key_names  # noqa: E402
-from x11_window import close_window, find_window, focus, focus_elsewhere  # noqa: E402
+from type_with_xtest import (DEADLINE, Lines, check_copied, click, key, key_names,  # noqa: E402
+                             press, released, switch_window_away_and_back)
+from x11_window import close_window, find_window  # noqa: E402
 
 TITLE = "IPEdit Quick typing probe"
-
-
-def press(screen, lines, names):
-    for name in names:
-        key(screen, name, True)
-    for name in reversed(names):
-        key(screen, name, False)
-        screen.sync()
-        line = lines.next(f"release of {name}")
-        if line != "released":
-            sys.exit(f"the probe printed {line!r} for the release of {name}")
 
 
 def press_at_once(screen, lines, groups):
@@ -45,28 +32,17 @@ def press_at_once(screen, lines, groups):
     screen.sync()
     for names in groups:
         for name in names:
-            line = lines.next(f"release of {name}")
-            if line != "released":
-                sys.exit(f"the probe printed {line!r} for the release of {name}")
-
-
-def middle_click(screen, lines, at):
-    xtest.fake_input(screen, X.MotionNotify, x=at[0], y=at[1])
-    xtest.fake_input(screen, X.ButtonPress, 2)
-    xtest.fake_input(screen, X.ButtonRelease, 2)
-    screen.sync()
-    line = lines.next("release of the middle button")
-    if line != "released":
-        sys.exit(f"the probe printed {line!r} for the release of the middle button")
+            released(lines, name)
 
 
 def main():
     probe, *options, typed, expected = sys.argv[1:]
     at_once = "--at-once" in options
-    options = [option for option in options if option != "--at-once"]
+    probe_options = [option for option in options
+                     if option != "--at-once" and not option.startswith("--copied=")]
     if "<away>" in typed:
-        options.append("--report-activation")
-    program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
+        probe_options.append("--report-activation")
+    program = subprocess.Popen([probe, *probe_options], stdout=subprocess.PIPE)
     try:
         lines = Lines(program.stdout)
         line = lines.next("ready").split()
@@ -79,16 +55,12 @@ def main():
         else:
             for names in key_names(typed):
                 if names == "<middle>":
-                    middle_click(screen, lines, field1)
+                    click(screen, lines, field1, 2)
                 elif names == "<away>":
-                    window = find_window(screen.screen().root, TITLE)
-                    other = focus_elsewhere(screen)
-                    activation(lines, "deactivated")
-                    focus(screen, window)
-                    activation(lines, "activated")
-                    other.destroy()
+                    switch_window_away_and_back(screen, lines, TITLE)
                 else:
                     press(screen, lines, names)
+        check_copied(screen, options)
         window = find_window(screen.screen().root, TITLE)
         if window is None:
             sys.exit("the probe's window is gone")
