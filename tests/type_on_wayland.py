@@ -16,8 +16,10 @@ OPTIONS:
   --screenshot=PATH  the output, shot with grim once the input is done
 INPUT is typed character by character; "^V" and "^C" stand for Ctrl+V and Ctrl+C,
 "<middle>" and "<right>" for a click of that button on field 1, "<S-Tab>" for Shift+Tab,
-"<away>" for another window taking the activation and giving it back, and "<NAME>" for the
-key of that X keysym name (<F2>, <Return>, <Tab>, <Up>). Every wait has a deadline. The
+"<away>" for another window taking the activation and giving it back, "<menu-Return>" for
+the Return that chooses a menu entry and closes the menu (its release is not awaited: the
+window that would see it is gone), and "<NAME>" for the key of that X keysym name (<F2>,
+<Return>, <Tab>, <Up>). Every wait has a deadline. The
 probe also reports its window's activation: a key that makes the window lose it fails."""
 import json
 import os
@@ -177,6 +179,9 @@ def main():
                 seat.button(names[1:-1], False)
                 seat.roundtrip()
                 probe.released(f"the {names[1:-1]} button")
+            elif names == "<menu-Return>":
+                press(seat, ["Return"])
+                seat.roundtrip()
             elif names == "<away>":
                 other = subprocess.Popen([probe_path], stdout=subprocess.DEVNULL)
                 helpers.append(other)
@@ -192,10 +197,15 @@ def main():
                     probe.released(name)
 
         if "--copied" in settings:
-            copied = pasted(False)
-            print(f"the clipboard holds {copied!r}")
-            if copied != settings["--copied"]:
-                fail(f"the clipboard holds {copied!r}, not {settings['--copied']!r}")
+            # The probe takes the clipboard over from wl-copy as it handles the last key.
+            copied = [None]
+            deadline = time.monotonic() + DEADLINE
+            while copied[0] != settings["--copied"] and time.monotonic() < deadline:
+                copied[0] = pasted(False)
+                time.sleep(0.02)
+            print(f"the clipboard holds {copied[0]!r}")
+            if copied[0] != settings["--copied"]:
+                fail(f"the clipboard holds {copied[0]!r}, not {settings['--copied']!r}")
         if "--screenshot" in settings:
             seat.move(layout["width"] - 1, layout["height"] - 1, layout["width"], layout["height"])
             seat.roundtrip()
@@ -205,7 +215,9 @@ def main():
         # Every key has been handled: the close comes after all of them.
         sway(f"[pid={program.pid}]", "kill")
         text = probe.lines.next("the address")
-        while text in ACTIVATION:  # the window may lose the activation as it closes
+        # The window may lose the activation as it closes; a <menu-Return>'s release, when a
+        # window saw it, was not awaited.
+        while text in ACTIVATION or text == "released":
             text = probe.lines.next("the address")
         code = program.wait(timeout=DEADLINE)
         seat.close()

@@ -2,12 +2,17 @@
 # SPDX-License-Identifier: MIT
 """Types into the typing probe with real X11 input (XTest), closes its window as a window
 manager would and checks the address it prints.
-  type_with_xtest.py PROBE [--copied=TEXT] [PROBE OPTIONS] INPUT EXPECTED
-With --copied=TEXT the clipboard must hold TEXT once the input is done.
-INPUT is typed character by character; "^V" stands for Ctrl+V, "<middle>" and "<right>" for
-a click of that button on field 1, "<S-Tab>" for Shift+Tab, "<away>" for another window
-taking the input focus and giving it back, and "<NAME>" for the key of that X keysym name
-(<F2>, <Return>, <Tab>). Each key or click goes once the probe has reported the one before
+  type_with_xtest.py PROBE [--at-once] [--copied=TEXT] [PROBE OPTIONS] INPUT EXPECTED
+With --at-once all keys go in one burst, as fast typing sends them, and then every release is
+awaited; with --copied=TEXT the clipboard must hold TEXT once the input is done.
+INPUT is typed character by character; "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<middle>"
+and "<right>" for a click of that button on field 1, "<S-Tab>" for Shift+Tab, "<away>" for
+another window taking the input focus and giving it back, "<menu-Return>" for the Return
+that chooses a menu entry and closes the menu, and "<NAME>" for the key of that X keysym
+name (<F2>, <Return>, <Tab>). Each key goes once the probe has reported the one before
+released, but for <menu-Return>: the menu closing with its press, no window may see its
+release, and the close and the clipboard's reading come after it in the server's order
+anyway. Each key or click goes once the probe has reported the one before
 released, and every wait has a deadline."""
 import os
 import select
@@ -28,10 +33,10 @@ TITLE = "IPEdit typing probe"
 def key_names(typed):
     """The keys and clicks of an INPUT, as the typists read it: each a list of keysym names
     held together ("^V" and "^C" with Control_L, "<S-Tab>" with Shift_L), a click ("<middle>",
-    "<right>") or "<away>"."""
+    "<right>"), "<away>" or "<menu-Return>"."""
     i = 0
     while i < len(typed):
-        for token in ("<middle>", "<right>", "<away>"):
+        for token in ("<middle>", "<right>", "<away>", "<menu-Return>"):
             if typed.startswith(token, i):
                 yield token
                 i += len(token)
@@ -108,6 +113,18 @@ def press(screen, lines, names):
         release(screen, lines, name)
 
 
+def press_at_once(screen, lines, groups):
+    for names in groups:
+        for name in names:
+            key(screen, name, True)
+        for name in reversed(names):
+            key(screen, name, False)
+    screen.sync()
+    for names in groups:
+        for name in names:
+            released(lines, name)
+
+
 def click(screen, lines, at, button):
     xtest.fake_input(screen, X.MotionNotify, x=at[0], y=at[1])
     xtest.fake_input(screen, X.ButtonPress, button)
@@ -137,7 +154,9 @@ def check_copied(screen, options):
 
 def main():
     probe, *options, typed, expected = sys.argv[1:]
-    probe_options = [option for option in options if not option.startswith("--copied=")]
+    at_once = "--at-once" in options
+    probe_options = [option for option in options
+                     if option != "--at-once" and not option.startswith("--copied=")]
     if "<away>" in typed:
         probe_options.append("--report-activation")
     program = subprocess.Popen([probe, *probe_options], stdout=subprocess.PIPE)
@@ -148,11 +167,17 @@ def main():
             sys.exit(f"the probe did not get ready: {ready}")
         centre = int(ready[1]), int(ready[2])
         screen = display.Display()
-        for names in key_names(typed):
+        if at_once:
+            press_at_once(screen, lines, list(key_names(typed)))
+        for names in [] if at_once else key_names(typed):
             if names in ("<middle>", "<right>"):
                 click(screen, lines, centre, 2 if names == "<middle>" else 3)
             elif names == "<away>":
                 switch_window_away_and_back(screen, lines, TITLE)
+            elif names == "<menu-Return>":
+                key(screen, "Return", True)
+                key(screen, "Return", False)
+                screen.sync()
             else:
                 press(screen, lines, names)
         check_copied(screen, options)
@@ -162,7 +187,9 @@ def main():
             sys.exit("the probe's window is gone")
         close_window(screen, window)
         text = lines.next("the address").strip()
-        while text in ("activated", "deactivated"):  # the window may lose it as it closes
+        # The window may lose the activation as it closes; a <menu-Return>'s release, when a
+        # window saw it, was not awaited.
+        while text in ("activated", "deactivated", "released"):
             text = lines.next("the address").strip()
         code = program.wait(timeout=DEADLINE)
     finally:

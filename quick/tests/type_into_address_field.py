@@ -16,23 +16,11 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests"))
 from Xlib import display  # noqa: E402
 
-from type_with_xtest import (DEADLINE, Lines, check_copied, click, key, key_names,  # noqa: E402
-                             press, released, switch_window_away_and_back)
+from type_with_xtest import (DEADLINE, Lines, check_copied, click, key_names,  # noqa: E402
+                             press, press_at_once, switch_window_away_and_back)
 from x11_window import close_window, find_window  # noqa: E402
 
 TITLE = "IPEdit Quick typing probe"
-
-
-def press_at_once(screen, lines, groups):
-    for names in groups:
-        for name in names:
-            key(screen, name, True)
-        for name in reversed(names):
-            key(screen, name, False)
-    screen.sync()
-    for names in groups:
-        for name in names:
-            released(lines, name)
 
 
 def main():
