@@ -14,7 +14,7 @@ OPTIONS:
   --scale=FACTOR     the output's scale before the probe starts
   --whole            the probe must report every field's text whole
   --screenshot=PATH  the output, shot with grim once the input is done
-INPUT is typed character by character; "^V" and "^C" stand for Ctrl+V and Ctrl+C,
+INPUT is typed character by character; "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<click>",
 "<middle>" and "<right>" for a click of that button on field 1, "<S-Tab>" for Shift+Tab,
 "<away>" for another window taking the activation and giving it back, "<menu-Return>" for
 the Return that chooses a menu entry and closes the menu (its release is not awaited: the
@@ -31,6 +31,7 @@ from type_with_xtest import DEADLINE, Lines, key_names
 from wayland_seat import Seat
 
 ACTIVATION = ("activated", "deactivated")
+CLICKS = {"<click>": "left", "<middle>": "middle", "<right>": "right"}
 
 
 def fail(message):
@@ -173,12 +174,12 @@ def main():
                 for name in names:
                     probe.released(name)
         for names in [] if settings.get("--at-once") else groups:
-            if names in ("<middle>", "<right>"):
+            if isinstance(names, str) and names in CLICKS:
                 seat.move(field1[0], field1[1], layout["width"], layout["height"])
-                seat.button(names[1:-1], True)
-                seat.button(names[1:-1], False)
+                seat.button(CLICKS[names], True)
+                seat.button(CLICKS[names], False)
                 seat.roundtrip()
-                probe.released(f"the {names[1:-1]} button")
+                probe.released(f"the {CLICKS[names]} button")
             elif names == "<menu-Return>":
                 press(seat, ["Return"])
                 seat.roundtrip()

@@ -5,15 +5,14 @@ manager would and checks the address it prints.
   type_with_xtest.py PROBE [--at-once] [--copied=TEXT] [PROBE OPTIONS] INPUT EXPECTED
 With --at-once all keys go in one burst, as fast typing sends them, and then every release is
 awaited; with --copied=TEXT the clipboard must hold TEXT once the input is done.
-INPUT is typed character by character; "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<middle>"
-and "<right>" for a click of that button on field 1, "<S-Tab>" for Shift+Tab, "<away>" for
-another window taking the input focus and giving it back, "<menu-Return>" for the Return
-that chooses a menu entry and closes the menu, and "<NAME>" for the key of that X keysym
-name (<F2>, <Return>, <Tab>). Each key goes once the probe has reported the one before
-released, but for <menu-Return>: the menu closing with its press, no window may see its
-release, and the close and the clipboard's reading come after it in the server's order
-anyway. Each key or click goes once the probe has reported the one before
-released, and every wait has a deadline."""
+INPUT is typed character by character; "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<click>",
+"<middle>" and "<right>" for a click of that button on field 1, "<S-Tab>" for Shift+Tab,
+"<away>" for another window taking the input focus and giving it back, "<menu-Return>" for
+the Return that chooses a menu entry and closes the menu, and "<NAME>" for the key of that X
+keysym name (<F2>, <Return>, <Tab>). Each key or click goes once the probe has reported the
+one before released, but for <menu-Return>: the menu closing with its press, no window may
+see its release, and the close and the clipboard's reading come after it in the server's
+order anyway. Every wait has a deadline."""
 import os
 import select
 import subprocess
@@ -28,15 +27,16 @@ from x11_window import clipboard_text, close_window, find_window, focus, focus_e
 KEYSYMS = {".": "period", "-": "minus", " ": "space"}
 DEADLINE = 30.0  # seconds for each line awaited
 TITLE = "IPEdit typing probe"
+BUTTONS = {"<click>": 1, "<middle>": 2, "<right>": 3}
 
 
 def key_names(typed):
     """The keys and clicks of an INPUT, as the typists read it: each a list of keysym names
     held together ("^V" and "^C" with Control_L, "<S-Tab>" with Shift_L), a click ("<middle>",
-    "<right>"), "<away>" or "<menu-Return>"."""
+    "<click>", "<right>"), "<away>" or "<menu-Return>"."""
     i = 0
     while i < len(typed):
-        for token in ("<middle>", "<right>", "<away>", "<menu-Return>"):
+        for token in ("<click>", "<middle>", "<right>", "<away>", "<menu-Return>"):
             if typed.startswith(token, i):
                 yield token
                 i += len(token)
@@ -113,24 +113,32 @@ def press(screen, lines, names):
         release(screen, lines, name)
 
 
-def press_at_once(screen, lines, groups):
+def press_at_once(screen, lines, groups, at):
+    """All keys and clicks (on at) in one burst, then every release awaited."""
     for names in groups:
+        if isinstance(names, str):
+            button(screen, at, BUTTONS[names])
+            continue
         for name in names:
             key(screen, name, True)
         for name in reversed(names):
             key(screen, name, False)
     screen.sync()
     for names in groups:
-        for name in names:
+        for name in [names] if isinstance(names, str) else names:
             released(lines, name)
 
 
-def click(screen, lines, at, button):
+def button(screen, at, number):
     xtest.fake_input(screen, X.MotionNotify, x=at[0], y=at[1])
-    xtest.fake_input(screen, X.ButtonPress, button)
-    xtest.fake_input(screen, X.ButtonRelease, button)
+    xtest.fake_input(screen, X.ButtonPress, number)
+    xtest.fake_input(screen, X.ButtonRelease, number)
+
+
+def click(screen, lines, at, number):
+    button(screen, at, number)
     screen.sync()
-    released(lines, f"button {button}")
+    released(lines, f"button {number}")
 
 
 def switch_window_away_and_back(screen, lines, title):
@@ -168,10 +176,10 @@ def main():
         centre = int(ready[1]), int(ready[2])
         screen = display.Display()
         if at_once:
-            press_at_once(screen, lines, list(key_names(typed)))
+            press_at_once(screen, lines, list(key_names(typed)), centre)
         for names in [] if at_once else key_names(typed):
-            if names in ("<middle>", "<right>"):
-                click(screen, lines, centre, 2 if names == "<middle>" else 3)
+            if isinstance(names, str) and names in BUTTONS:
+                click(screen, lines, centre, BUTTONS[names])
             elif names == "<away>":
                 switch_window_away_and_back(screen, lines, TITLE)
             elif names == "<menu-Return>":

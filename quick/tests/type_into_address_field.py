@@ -4,8 +4,9 @@
 window manager would and checks the address it prints.
   type_into_address_field.py PROBE [--at-once] [--copied=TEXT] [PROBE OPTIONS] INPUT EXPECTED
 INPUT is typed character by character; "<S-Tab>" stands for Shift+Tab, "<middle>" for a
-middle click on field 1, "<away>" for another window taking the input focus and giving it
-back, and "<NAME>" for the key of that X keysym name (<Tab>). Each key or
+middle click on field 1, "<click>" for a left click there, "<away>" for another window
+taking the input focus and giving it back, and "<NAME>" for the key of that X keysym name
+(<Tab>). Each key or
 click goes once the probe has reported the one before released; with --at-once all keys go in
 one burst, as fast typing sends them, and then every release is awaited. Every wait has a
 deadline."""
@@ -16,13 +17,11 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests"))
 from Xlib import display  # noqa: E402
 
-from type_with_xtest import (DEADLINE, Lines, check_copied, click, key_names,  # noqa: E402
-                             press, press_at_once, switch_window_away_and_back)
+from type_with_xtest import (BUTTONS, DEADLINE, Lines, check_copied, click,  # noqa: E402
+                             key_names, press, press_at_once, switch_window_away_and_back)
 from x11_window import close_window, find_window  # noqa: E402
 
 TITLE = "IPEdit Quick typing probe"
-
-
 def main():
     probe, *options, typed, expected = sys.argv[1:]
     at_once = "--at-once" in options
@@ -39,11 +38,11 @@ def main():
         field1 = int(line[1]), int(line[2])
         screen = display.Display()
         if at_once:
-            press_at_once(screen, lines, list(key_names(typed)))
+            press_at_once(screen, lines, list(key_names(typed)), field1)
         else:
             for names in key_names(typed):
-                if names == "<middle>":
-                    click(screen, lines, field1, 2)
+                if isinstance(names, str) and names in BUTTONS:
+                    click(screen, lines, field1, BUTTONS[names])
                 elif names == "<away>":
                     switch_window_away_and_back(screen, lines, TITLE)
                 else:
