@@ -320,8 +320,7 @@ AddressEditRules::FocusCause AddressEditRules::focusCause(Qt::FocusReason reason
     }
 }
 
-AddressEditRules::FocusCause AddressEditRules::focusCause(Qt::FocusReason reason,
-                                                         bool windowActive)
+AddressEditRules::FocusCause AddressEditRules::focusCause(Qt::FocusReason reason, bool windowActive)
 {
     return windowActive ? focusCause(reason) : FocusCause::WindowDeactivation;
 }

@@ -4,15 +4,15 @@
 // active with the focus in the text field before the editor (or after it, with --from=after),
 // "released" as each key or mouse button is released in the window, and the editor's text when
 // the window is closed. The editor starts as created, or holding --text=TEXT;
-// --selection=TEXT owns the X11 selection and --clipboard=TEXT the clipboard. With --report the line after "ready" is "before",
-// tab-separated with the centre of the text field before the editor; each "released" line also
-// tells, tab-separated, the editor's text and value, how many inputRejected() and text changes
-// it has reported, and the text of the text field before it; every input method event an item
-// gets is printed as it arrives ("input-method", the item's name, the commit, the pre-edit, the
-// replacement's start and length), and so is each change of the focus window ("focus-window",
-// "active" or "none"). With --report-fit it prints, right after "ready", "fields whole" or which
-// field's text is cut; with --report-activation "deactivated" and "activated" as the window
-// loses and regains the activation after that.
+// --selection=TEXT owns the X11 selection and --clipboard=TEXT the clipboard. With --report the
+// line after "ready" is "before", tab-separated with the centre of the text field before the
+// editor; each "released" line also tells, tab-separated, the editor's text and value, how many
+// inputRejected() and text changes it has reported, and the text of the text field before it; every
+// input method event an item gets is printed as it arrives ("input-method", the item's name, the
+// commit, the pre-edit, the replacement's start and length), and so is each change of the focus
+// window ("focus-window", "active" or "none"). With --report-fit it prints, right after "ready",
+// "fields whole" or which field's text is cut; with --report-activation "deactivated" and
+// "activated" as the window loses and regains the activation after that.
 //   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--clipboard=TEXT] [--from=before|after]
 //                      [--report] [--report-fit] [--report-activation]
 #include "FindItem.h"
@@ -188,9 +188,9 @@ int runProbe(QGuiApplication& application)
             }
             if (reportFit) {
                 const QString cut = cutFields(editor);
-                say(cut.isEmpty() ? QStringLiteral("fields whole at scale %1")
-                                        .arg(window->devicePixelRatio())
-                                  : QStringLiteral("cut: ") + cut);
+                say(cut.isEmpty()
+                        ? QStringLiteral("fields whole at scale %1").arg(window->devicePixelRatio())
+                        : QStringLiteral("cut: ") + cut);
             }
         } else if (ready && reportActivation && window->isActive() != active) {
             active = window->isActive();
