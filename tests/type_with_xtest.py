@@ -160,6 +160,26 @@ def check_copied(screen, options):
                 sys.exit(f"the clipboard holds {copied!r}, not {option.partition('=')[2]!r}")
 
 
+def take_address(lines, awaited):
+    """The address the probe prints as it closes: before it, the window may lose the
+    activation, and a <menu-Return>'s release, when a window saw it, was not awaited."""
+    text = lines.next(awaited).strip()
+    while text in ("activated", "deactivated", "released"):
+        text = lines.next(awaited).strip()
+    return text
+
+
+def close_and_take_address(screen, title, take_address, program):
+    """Closes the probe's window as a window manager would; the address the probe then prints
+    (take_address() reads it) and its exit code."""
+    window = find_window(screen.screen().root, title)
+    if window is None:
+        sys.exit(f"the window {title!r} is gone")
+    close_window(screen, window)
+    text = take_address()
+    return text, program.wait(timeout=DEADLINE)
+
+
 def main():
     probe, *options, typed, expected = sys.argv[1:]
     at_once = "--at-once" in options
@@ -190,16 +210,8 @@ def main():
                 press(screen, lines, names)
         check_copied(screen, options)
         # Every key has been handled: the close comes after all of them.
-        window = find_window(screen.screen().root, TITLE)
-        if window is None:
-            sys.exit("the probe's window is gone")
-        close_window(screen, window)
-        text = lines.next("the address").strip()
-        # The window may lose the activation as it closes; a <menu-Return>'s release, when a
-        # window saw it, was not awaited.
-        while text in ("activated", "deactivated", "released"):
-            text = lines.next("the address").strip()
-        code = program.wait(timeout=DEADLINE)
+        text, code = close_and_take_address(screen, TITLE,
+                                            lambda: take_address(lines, "the address"), program)
     finally:
         if program.poll() is None:
             program.kill()

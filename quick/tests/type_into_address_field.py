@@ -17,9 +17,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests"))
 from Xlib import display  # noqa: E402
 
-from type_with_xtest import (BUTTONS, DEADLINE, Lines, check_copied, click,  # noqa: E402
-                             key_names, press, press_at_once, switch_window_away_and_back)
-from x11_window import close_window, find_window  # noqa: E402
+from type_with_xtest import (BUTTONS, Lines, check_copied, click,  # noqa: E402
+                             close_and_take_address, key_names, press, press_at_once,
+                             switch_window_away_and_back, take_address)
 
 TITLE = "IPEdit Quick typing probe"
 def main():
@@ -48,14 +48,8 @@ def main():
                 else:
                     press(screen, lines, names)
         check_copied(screen, options)
-        window = find_window(screen.screen().root, TITLE)
-        if window is None:
-            sys.exit("the probe's window is gone")
-        close_window(screen, window)
-        text = lines.next("address")
-        while text in ("activated", "deactivated"):  # the window may lose it as it closes
-            text = lines.next("address")
-        code = program.wait(timeout=DEADLINE)
+        text, code = close_and_take_address(screen, TITLE,
+                                            lambda: take_address(lines, "address"), program)
     finally:
         if program.poll() is None:
             program.kill()
