@@ -8,5 +8,6 @@
 #include <IPEdit/qIPByteEdit.h>
 #include <IPEdit/qIPEdit.h>
 #include <IPEdit/qIPEditDelegate.h>
+#include <IPEdit/qIPv6Edit.h>
 
 #endif
