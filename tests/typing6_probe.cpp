@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// A window with one IPv6 address editor between two line edits, for typing into it with real
+// X11 input. When it is active, the focus in the editor, it prints "ready X Y" (the global
+// centre of the editor), then "released" as each key or mouse button is released in the
+// window; when it is closed it prints the editor's text.
+//   typing6_probe [--clipboard=TEXT] [--selection=TEXT] [--text=TEXT] [--zone]
+#include <IPEdit/qIPv6Edit.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// A window's own object sees each input event once, before any widget does.
+class ReleaseReporter : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWindowType() && ((event->type() == QEvent::KeyRelease &&
+                                         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
+                                        event->type() == QEvent::MouseButtonRelease)) {
+            std::puts("released");
+            std::fflush(stdout);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QString clipboardText;
+    QString selectionText;
+    QString text;
+    bool zone = false;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        if (argument == QLatin1String("--zone"))
+            zone = true;
+        else if (argument.startsWith(QLatin1String("--text=")))
+            text = argument.section(u'=', 1);
+        else if (argument.startsWith(QLatin1String("--clipboard=")))
+            clipboardText = argument.section(u'=', 1);
+        else if (argument.startsWith(QLatin1String("--selection=")))
+            selectionText = argument.section(u'=', 1);
+    }
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("IPEdit typing probe"));
+    window.resize(420, 110);
+    auto* before = new QLineEdit(&window);
+    before->setGeometry(10, 5, 100, 24);
+    auto* editor = new qIPv6Edit(&window);
+    editor->setAllowZone(zone);
+    editor->setText(text);
+    editor->setGeometry(10, 40, 400, editor->sizeHint().height());
+    auto* after = new QLineEdit(&window);
+    after->setGeometry(10, 75, 100, 24);
+    window.show();
+    window.activateWindow();
+
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (!window.isActiveWindow())
+            return;
+        poll.stop();
+        if (!clipboardText.isEmpty())
+            QGuiApplication::clipboard()->setText(clipboardText);
+        if (!selectionText.isEmpty())
+            QGuiApplication::clipboard()->setText(selectionText, QClipboard::Selection);
+        editor->setFocus(Qt::MouseFocusReason);
+        const QPoint centre = editor->mapToGlobal(editor->rect().center());
+        std::printf("ready %d %d\n", centre.x(), centre.y());
+        std::fflush(stdout);
+    });
+    poll.start(20);
+    ReleaseReporter releases;
+    app.installEventFilter(&releases);
+
+    const int code = QApplication::exec();
+    std::printf("%s\n", editor->text().toUtf8().constData());
+    return code;
+}
