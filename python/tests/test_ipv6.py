@@ -1,0 +1,75 @@
+# SPDX-License-Identifier: MIT
+"""The IPv6 editor of the PyQt6 module IPEdit, driven with pytest-qt's qtbot, offscreen."""
+import pytest
+from PyQt6.QtCore import Qt
+from PyQt6.QtNetwork import QHostAddress
+from PyQt6.QtWidgets import QLineEdit, QVBoxLayout, QWidget
+
+import IPEdit
+from IPEdit import canonicalIPv6, qIPv6Edit
+
+
+@pytest.fixture
+def editor(qtbot):
+    widget = qIPv6Edit()
+    qtbot.addWidget(widget)
+    widget.show()
+    qtbot.waitExposed(widget)
+    return widget
+
+
+@pytest.mark.parametrize("text, allow_zone, expected", [
+    ("2001:0db8:0000:0000:0000:0000:0002:0001", False, "2001:db8::2:1"),
+    ("2001:db8:0:0:1:0:0:1", False, "2001:db8::1:0:0:1"),
+    ("::ffff:192.0.2.1", False, "::ffff:192.0.2.1"),
+    ("fe80::1%eth0", True, "fe80::1%eth0"),
+    ("fe80::1%eth0", False, ""),
+    ("1::2::3", False, ""),
+])
+def test_canonical_ipv6(text, allow_zone, expected):
+    assert canonicalIPv6(text, allow_zone) == expected
+
+
+def test_typing_and_leaving(qtbot):
+    window = QWidget()
+    qtbot.addWidget(window)
+    layout = QVBoxLayout(window)
+    editor = qIPv6Edit()
+    after = QLineEdit()
+    layout.addWidget(editor)
+    layout.addWidget(after)
+    window.show()
+    window.activateWindow()
+    qtbot.waitActive(window)
+    field = editor.findChild(QLineEdit, "AddressEdit")
+    field.setFocus()
+    qtbot.waitUntil(field.hasFocus)
+    with qtbot.waitSignal(editor.inputRejected):
+        qtbot.keyClicks(field, "2001:DB8::g1")
+    assert editor.text() == "2001:DB8::1"
+    with qtbot.waitSignal(editor.editingFinished):
+        after.setFocus()
+    assert editor.text() == "2001:db8::1"
+    assert editor.hasAcceptableInput()
+
+
+def test_properties_and_host_address(editor):
+    editor.setText("FE80::0001%eth0")
+    assert editor.text() == "FE80::0001%eth0"
+    assert not editor.hasAcceptableInput()
+    assert IPEdit.hostAddress(editor).isNull()
+    editor.setProperty("allowZone", True)
+    assert editor.hasAcceptableInput()
+    assert IPEdit.hostAddress(editor) == QHostAddress("fe80::1%eth0")
+    assert IPEdit.setHostAddress(editor, QHostAddress("2001:0db8::0002"))
+    assert editor.property("Text") == "2001:db8::2"
+    assert not IPEdit.setHostAddress(editor, QHostAddress("10.0.0.1"))
+    editor.clear()
+    assert editor.isBlank()
+
+
+def test_found_through_qt_as_its_own_type(qtbot):
+    window = QWidget()
+    qtbot.addWidget(window)
+    qIPv6Edit(window).setObjectName("address")
+    assert isinstance(window.findChild(QWidget, "address"), qIPv6Edit)
