@@ -20,10 +20,12 @@ class qIPv6EditPrivate;
 class IPEDIT_EXPORT qIPv6Edit : public QWidget
 {
     Q_OBJECT
+    // Declared first, so that a form stores it before Text and a zoned Text is written
+    // canonical.
+    Q_PROPERTY(bool allowZone READ allowsZone WRITE setAllowZone)
     Q_PROPERTY(QString Text READ text WRITE setText NOTIFY textChanged USER true)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
     Q_PROPERTY(QString placeholderText READ placeholderText WRITE setPlaceholderText)
-    Q_PROPERTY(bool allowZone READ allowsZone WRITE setAllowZone)
     Q_PROPERTY(bool acceptableInput READ hasAcceptableInput NOTIFY acceptableInputChanged)
 
 public:

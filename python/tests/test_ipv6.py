@@ -73,3 +73,16 @@ def test_found_through_qt_as_its_own_type(qtbot):
     qtbot.addWidget(window)
     qIPv6Edit(window).setObjectName("address")
     assert isinstance(window.findChild(QWidget, "address"), qIPv6Edit)
+
+
+def test_designer_form_loads_with_uic(qtbot):
+    import os
+    from PyQt6 import uic
+    plugins = os.environ.get("IPEDIT_UIC_PLUGIN_DIR")
+    if plugins and plugins not in uic.widgetPluginPath:
+        uic.widgetPluginPath.append(plugins)
+    form = uic.loadUi(os.path.join(os.environ["IPEDIT_TEST_DATA_DIR"], "ipv6-form.ui"))
+    qtbot.addWidget(form)
+    assert isinstance(form.gateway, qIPv6Edit)
+    assert form.gateway.allowsZone()
+    assert form.gateway.text() == "fe80::1%eth0"
