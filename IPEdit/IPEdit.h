@@ -9,5 +9,6 @@
 #include <IPEdit/qIPEdit.h>
 #include <IPEdit/qIPEditDelegate.h>
 #include <IPEdit/qIPv6Edit.h>
+#include <IPEdit/qIPv6EditDelegate.h>
 
 #endif

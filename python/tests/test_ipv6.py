@@ -6,7 +6,7 @@ from PyQt6.QtNetwork import QHostAddress
 from PyQt6.QtWidgets import QLineEdit, QVBoxLayout, QWidget
 
 import IPEdit
-from IPEdit import canonicalIPv6, qIPv6Edit
+from IPEdit import canonicalIPv6, qIPv6Edit, qIPv6EditDelegate
 
 
 @pytest.fixture
@@ -86,3 +86,21 @@ def test_designer_form_loads_with_uic(qtbot):
     assert isinstance(form.gateway, qIPv6Edit)
     assert form.gateway.allowsZone()
     assert form.gateway.text() == "fe80::1%eth0"
+
+
+def test_delegate_stores_the_canonical_address(qtbot):
+    from PyQt6.QtGui import QStandardItem, QStandardItemModel
+    from PyQt6.QtWidgets import QStyleOptionViewItem, QTableView
+    model = QStandardItemModel(1, 1)
+    model.setItem(0, 0, QStandardItem("fe80::9"))
+    view = QTableView()
+    qtbot.addWidget(view)
+    view.setModel(model)
+    delegate = qIPv6EditDelegate(view)
+    view.setItemDelegate(delegate)
+    assert isinstance(view.itemDelegate(), qIPv6EditDelegate)
+    editor = delegate.createEditor(view.viewport(), QStyleOptionViewItem(), model.index(0, 0))
+    assert isinstance(editor, qIPv6Edit)
+    editor.setText("2001:0DB8::0001")
+    delegate.setModelData(editor, model, model.index(0, 0))
+    assert model.data(model.index(0, 0)) == "2001:db8::1"
