@@ -129,6 +129,12 @@ bool Address6FieldRules::eventFilter(QObject* watched, QEvent* event)
         paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
         return true;
     }
+    case QEvent::FocusIn:
+        // By the keyboard the whole text is selected, so that typing replaces it, as a line
+        // edit and the widget do; a TextField would leave the caret.
+        if (IPEdit::AddressEditRules::isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason()))
+            QMetaObject::invokeMethod(m_field, "selectAll");
+        return false;
     case QEvent::FocusOut:
         if (!IPEdit::AddressEditRules::isFocusLentForAMoment(
                 static_cast<QFocusEvent*>(event)->reason()))
