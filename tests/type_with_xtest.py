@@ -3,7 +3,8 @@
 """Types into the typing probe with real X11 input (XTest), closes its window as a window
 manager would and checks the address it prints.
   type_with_xtest.py PROBE [--clipboard=TEXT] [--selection=TEXT] INPUT EXPECTED
-INPUT is typed character by character; "^V" stands for Ctrl+V, "<middle>" for a middle
+INPUT is typed character by character, with Shift held for a character that needs it (":",
+"%", capitals); "^V" stands for Ctrl+V, "<middle>" for a middle
 click on field 1, "<S-Tab>" for Shift+Tab and "<NAME>" for the key of that X keysym name
 (<F2>, <Return>, <Tab>). Each key or click goes once the probe has reported the one before
 released, and every wait has a deadline."""
@@ -18,7 +19,8 @@ from Xlib.ext import xtest
 
 from x11_window import close_window, find_window
 
-KEYSYMS = {".": "period", "-": "minus", " ": "space"}
+KEYSYMS = {".": "period", "-": "minus", " ": "space", ":": "colon", "%": "percent",
+           "[": "bracketleft", "]": "bracketright", "_": "underscore", "/": "slash"}
 DEADLINE = 30.0  # seconds for each line awaited
 
 
@@ -68,6 +70,19 @@ def tap(screen, lines, name):
     release(screen, lines, name)
 
 
+def type_character(screen, lines, character):
+    """Taps the key of the character, with Shift when the key gives it only shifted."""
+    name = KEYSYMS.get(character, character)
+    keysym = XK.string_to_keysym(name)
+    code = screen.keysym_to_keycode(keysym)
+    if not code or screen.keycode_to_keysym(code, 0) == keysym:
+        tap(screen, lines, name)
+        return
+    key(screen, "Shift_L", True)
+    tap(screen, lines, name)
+    release(screen, lines, "Shift_L")
+
+
 def main():
     probe, *options, typed, expected = sys.argv[1:]
     program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
@@ -102,7 +117,7 @@ def main():
                 tap(screen, lines, typed[i + 1:end])
                 i = end + 1
             else:
-                tap(screen, lines, KEYSYMS.get(typed[i], typed[i]))
+                type_character(screen, lines, typed[i])
                 i += 1
         # Every key has been handled: the close comes after all of them.
         window = find_window(screen.screen().root, "IPEdit typing probe")

@@ -4,6 +4,8 @@
 // centre of the editor), then "released" as each key or mouse button is released in the
 // window; when it is closed it prints the editor's text.
 //   typing6_probe [--clipboard=TEXT] [--selection=TEXT] [--text=TEXT] [--zone]
+#include "ReleaseReporter.h"
+
 #include <IPEdit/qIPv6Edit.h>
 
 #include <QApplication>
@@ -13,26 +15,6 @@
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-// A window's own object sees each input event once, before any widget does.
-class ReleaseReporter : public QObject
-{
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched->isWindowType() && ((event->type() == QEvent::KeyRelease &&
-                                         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
-                                        event->type() == QEvent::MouseButtonRelease)) {
-            std::puts("released");
-            std::fflush(stdout);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -8,6 +8,8 @@
 // edited through qIPEditDelegate, current and focused, and prints that cell's text.
 //   typing_probe [--clipboard=TEXT] [--selection=TEXT] [--address=TEXT] [--new]
 //                [--from-before | --from-after] [--table]
+#include "ReleaseReporter.h"
+
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
@@ -20,27 +22,6 @@
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-// The typist waits for each key to be handled, so it never types ahead of the window. A
-// window's own object sees each input event once, before any widget does.
-class ReleaseReporter : public QObject
-{
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched->isWindowType() && ((event->type() == QEvent::KeyRelease &&
-                                         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
-                                        event->type() == QEvent::MouseButtonRelease)) {
-            std::puts("released");
-            std::fflush(stdout);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
