@@ -309,8 +309,11 @@ bool qIPv6Edit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ContextMenu:
         d->showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
+    case QEvent::Show:
     case QEvent::FocusIn:
-        // Before the screen reader hears of the focus: a name given since is read.
+        // A buddy label comes after the editor, and a name may be given later: shown, the
+        // field is named for a screen reader reading the form, and again before it hears of
+        // the focus.
         d->retranslate();
         return false;
     case QEvent::FocusOut:

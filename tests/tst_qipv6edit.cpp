@@ -444,6 +444,8 @@ void tst_qIPv6Edit::accessibleName()
 
     Window window;
     QVERIFY(window.showActive());
+    // Named by its buddy label once shown, before it has the focus.
+    QCOMPARE(window.field()->accessibleName(), QStringLiteral("Gateway"));
     QTest::keyClick(window.before, Qt::Key_Tab);
     QCOMPARE(window.field()->accessibleName(), QStringLiteral("Gateway"));
     window.editor->setAccessibleName(QStringLiteral("Router"));
