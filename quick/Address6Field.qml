@@ -51,6 +51,11 @@ FocusScope {
         inputMethodHints: rules.inputMethodHints
         Accessible.name: root.Accessible.name
         Accessible.description: root.Accessible.description
+        // A TextField gives its placeholder as the description once a screen reader comes.
+        Accessible.onDescriptionChanged: {
+            if (Accessible.description !== root.Accessible.description)
+                Accessible.description = Qt.binding(() => root.Accessible.description)
+        }
         Keys.onPressed: (event) => {
             event.accepted = rules.keyPressed(event.key, event.text, event.modifiers)
         }

@@ -3,6 +3,7 @@
 
 #include <IPEdit/AddressEditRules.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -212,6 +213,20 @@ void Address6FieldRules::write(const QString& text, bool byProgram)
 
 void Address6FieldRules::report(const QString& text)
 {
+    // A TextInput tells screen readers of a new caret but not of new text, so they would not
+    // echo a typed character as they do in a line edit: the change goes out as a line edit's.
+    if (m_field && QAccessible::isActive()) {
+        const IPEdit::AddressEditRules::TextChange change =
+            IPEdit::AddressEditRules::textChange(m_text, text);
+        if (!change.removed.isEmpty()) {
+            QAccessibleTextRemoveEvent event(m_field, change.start, change.removed);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (!change.inserted.isEmpty()) {
+            QAccessibleTextInsertEvent event(m_field, change.start, change.inserted);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
     m_text = text;
     Q_EMIT textChanged();
     if (!m_programWriting)

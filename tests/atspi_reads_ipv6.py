@@ -3,7 +3,10 @@
 """Reads the IPv6 screen reader probe over the AT-SPI bus, as a screen reader does, while
 typing into it with real X11 keys: the editor's field is named by its label and described,
 its text is the address, a refused character is announced nowhere and an accepted one is.
+The probe is the widget's (tests/screenreader6_probe) or Address6Field's
+(quick/tests/screenreader6_quick_probe).
   atspi_reads_ipv6.py PROBE"""
+import os
 import subprocess
 import sys
 
@@ -49,7 +52,7 @@ def main():
     focus_events.clear()
     program = subprocess.Popen([probe])
     try:
-        app = application("screenreader6_probe")
+        app = application(os.path.basename(probe))
         if not pump_until(lambda: the_field(app)):
             sys.exit(f"the probe's window did not show the editor within {DEADLINE} s")
         if not pump_until(lambda: find(app, is_focused)):
