@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 
@@ -44,6 +45,20 @@ public:
     virtual Focus focus() const = 0;
     virtual QSignalSpy& rejected() = 0;
     virtual QSignalSpy& finished() = 0;
+    virtual QWindow* window() = 0;
+
+    // Another window takes the activation, then gives it back.
+    bool switchWindowAwayAndBack()
+    {
+        QWindow other;
+        other.resize(100, 50);
+        other.show();
+        other.requestActivate();
+        if (!QTest::qWaitForWindowActive(&other))
+            return false;
+        window()->requestActivate();
+        return QTest::qWaitForWindowActive(window());
+    }
 };
 
 class WidgetFrontEnd : public FrontEnd
@@ -82,6 +97,7 @@ public:
     }
     QSignalSpy& rejected() override { return m_rejected; }
     QSignalSpy& finished() override { return m_finished; }
+    QWindow* window() override { return m_window.windowHandle(); }
 
 private:
     QWidget m_window;
@@ -151,6 +167,7 @@ public:
     }
     QSignalSpy& rejected() override { return *m_rejected; }
     QSignalSpy& finished() override { return *m_finished; }
+    QWindow* window() override { return &m_window; }
 
 private:
     QQmlEngine m_engine;
@@ -191,7 +208,7 @@ void tst_FrontEnds6::cases_data()
     QTest::addColumn<bool>("allowZone");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("keys"); // "{away}": another window takes the activation and back
     QTest::addColumn<QString>("text");
     QTest::addColumn<Focus>("focus");
     QTest::addColumn<int>("rejected");
@@ -239,6 +256,11 @@ void tst_FrontEnds6::cases_data()
         row("Shift+Insert of an IPv4 address is refused") << "::1" << false << false << "10.0.0.1"
                                                           << "<Tab><S-Ins><Tab>"
                                                           << "::1" << Focus::After << 1 << 1;
+        // The focus lent to another window is no leaving: the text stays as typed.
+        row("another window taking the activation leaves the text as typed")
+            << "" << false << false << ""
+            << "<Tab>2001:0DB8::1{away}"
+            << "2001:0DB8::1" << Focus::Editor << 0 << 0;
         row("read-only refuses typing and a paste") << "2001:db8::1" << false << true << "::2"
                                                     << "<Tab>1<C-v><Tab>"
                                                     << "2001:db8::1" << Focus::After << 2 << 1;
@@ -265,7 +287,12 @@ void tst_FrontEnds6::cases()
     editor->setReadOnly(readOnly);
     if (!clipboard.isEmpty())
         QGuiApplication::clipboard()->setText(clipboard);
-    editor->type(keys);
+    const qsizetype away = keys.indexOf(QLatin1String("{away}"));
+    editor->type(keys.left(away));
+    if (away >= 0) {
+        QVERIFY(editor->switchWindowAwayAndBack());
+        editor->type(keys.mid(away + 6));
+    }
     QCOMPARE(editor->text(), text);
     QCOMPARE(editor->focus(), focus);
     QCOMPARE(editor->rejected().size(), rejected);
