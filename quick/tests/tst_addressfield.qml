@@ -388,11 +388,25 @@ Item {
         }
 
         function test_theWidgetCatalogueTranslates() {
+            // The texts come from the rules unit, which follows the change of language Qt
+            // posts to the window, as the widget does.
             verify(accessibleReader.useLanguage("ko_KR"))
-            compare(accessibleReader.name(editor), "IP 주소")
+            tryVerify(function() { return accessibleReader.name(editor) === "IP 주소" })
             compare(accessibleReader.name(findChild(editor, "field0")), "옥텟 1/4")
+            compare(accessibleReader.description(findChild(editor, "field1")),
+                    "IP 주소의 2번째 옥텟, 0부터 255까지")
             accessibleReader.useLanguage("en")
-            compare(accessibleReader.name(editor), "IP address")
+            tryVerify(function() { return accessibleReader.name(editor) === "IP address" })
+            compare(accessibleReader.name(findChild(editor, "field0")), "Octet 1 of 4")
+        }
+
+        // As widgets follow the language change Qt posts, with no call of the application's.
+        function test_anExistingEditorFollowsANewLanguageWithoutRetranslate() {
+            verify(accessibleReader.installLanguage("ko_KR"))
+            tryVerify(function() { return accessibleReader.name(editor) === "IP 주소" })
+            compare(accessibleReader.name(findChild(editor, "field3")), "옥텟 4/4")
+            accessibleReader.installLanguage("en")
+            tryVerify(function() { return accessibleReader.name(editor) === "IP address" })
         }
 
         function test_placeholderShowsOnePiecePerBlankField() {

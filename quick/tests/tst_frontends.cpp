@@ -36,6 +36,8 @@ public:
     virtual void focusAfter() = 0;
     virtual void type(const QString& keys) = 0;
     virtual void click(int field) = 0;
+    // A program gives the field the focus (setFocus(), forceActiveFocus()).
+    virtual void focusField(int field) = 0;
     virtual void setReadOnly(bool readOnly) = 0;
     // Another window takes the activation, then gives it back. While it is away, an input
     // method's commit of commitWhileAway, if any, reaches the field that had the focus, as an
@@ -76,6 +78,7 @@ public:
     {
         QTest::mouseClick(m_window.panel->byteEdit(field), Qt::LeftButton);
     }
+    void focusField(int field) override { m_window.panel->byteEdit(field)->setFocus(); }
     void setReadOnly(bool readOnly) override { m_window.panel->setReadOnly(readOnly); }
     bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
@@ -184,6 +187,7 @@ public:
         const QPointF centre = item->mapToScene(item->boundingRect().center());
         QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
     }
+    void focusField(int field) override { m_fields[size_t(field)]->forceActiveFocus(); }
     void setReadOnly(bool readOnly) override { m_editor->setProperty("readOnly", readOnly); }
     bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
@@ -269,7 +273,8 @@ void tst_FrontEnds::cases_data()
     QTest::addColumn<bool>("fromAfter");
     QTest::addColumn<QString>("clipboard");
     // Keys as typeKeys() takes them, and what the user does between them: {click N} on field
-    // N, {away} another window taking the activation and giving it back, {read-only}.
+    // N, {focus N} a program's focus on field N, {away} another window taking the activation
+    // and giving it back, {read-only}.
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("focus");
@@ -356,6 +361,22 @@ void tst_FrontEnds::cases_data()
             << "1.2.3.4" << false << ""
             << "<Tab><End><BS>300{away}"
             << "1.2.3.300" << 3 << "" << 1 << 0 << 0;
+        *row("a program's focus on field 2 from outside lands in field 0")
+            << "1.2.3.4" << false << ""
+            << "{focus 2}"
+            << "1.2.3.4" << 0 << "" << 1 << 0 << 0;
+        *row("a program's focus on field 2 from inside moves there and reduces")
+            << "300.2.3.4" << false << ""
+            << "<Tab><End><Home>{focus 2}"
+            << "44.2.3.4" << 2 << "" << 1 << 0 << 0;
+        *row("Shift+Tab back into field 0 from inside gives its selection back")
+            << "10.2.3.4" << false << ""
+            << "<Tab><Tab><S-Tab>"
+            << "10.2.3.4" << 0 << "10" << 1 << 0 << 0;
+        *row("Tab out and back in enters again, selected")
+            << "10.2.3.4" << false << ""
+            << "<Tab><Tab><Tab><Tab><Tab><S-Tab>"
+            << "10.2.3.4" << 0 << "10" << 2 << 1 << 0;
         *row("read-only refuses a digit and still selects on entry")
             << "1.2.3.4" << false << ""
             << "{read-only}<Tab>5"
@@ -398,6 +419,8 @@ void tst_FrontEnds::cases()
         const QString what = match.captured(1);
         if (what.startsWith(QLatin1String("click ")))
             editor->click(what.mid(6).toInt());
+        else if (what.startsWith(QLatin1String("focus ")))
+            editor->focusField(what.mid(6).toInt());
         else if (what == QLatin1String("away"))
             QVERIFY(editor->switchWindowAwayAndBack({}));
         else if (what == QLatin1String("read-only"))
