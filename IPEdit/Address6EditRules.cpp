@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Address6EditRules.h"
 
+#include "AddressEditRules.h"
 #include "IPv6Text.h"
 
 #include <QKeySequence>
@@ -116,6 +117,18 @@ QString Address6EditRules::writtenText(const QString& text) const
 bool Address6EditRules::isAcceptable(const QString& text) const
 {
     return IPv6Text::parse(text, m_allowZone).has_value();
+}
+
+bool Address6EditRules::leavesField(Qt::FocusReason reason)
+{
+    const AddressEditRules::FocusCause cause = AddressEditRules::focusCause(reason);
+    return cause != AddressEditRules::FocusCause::Lent &&
+           cause != AddressEditRules::FocusCause::WindowDeactivation;
+}
+
+bool Address6EditRules::selectsOnEntry(Qt::FocusReason reason)
+{
+    return AddressEditRules::isKeyboardFocus(reason);
 }
 
 Qt::InputMethodHints Address6EditRules::inputMethodHints()

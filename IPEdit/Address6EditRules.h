@@ -88,6 +88,13 @@ public:
     bool isAcceptable(const QString& text) const;
     static bool isBlank(const QString& text) { return text.isEmpty(); }
 
+    // Whether a focus going away with this reason leaves the field: not when it is lent to
+    // another window, a popup or a menu bar, as for the IPv4 editor.
+    static bool leavesField(Qt::FocusReason reason);
+    // Whether a focus coming with this reason selects the whole text, as a line edit's does:
+    // by the keyboard (Tab, Shift+Tab, a mnemonic).
+    static bool selectsOnEntry(Qt::FocusReason reason);
+
     // What the field asks of an input method: Latin letters and digits, no prediction, no
     // capitals of its own.
     static Qt::InputMethodHints inputMethodHints();

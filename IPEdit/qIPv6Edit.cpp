@@ -2,7 +2,6 @@
 #include <IPEdit/qIPv6Edit.h>
 
 #include "Address6EditRules.h"
-#include "AddressEditRules.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -317,8 +316,7 @@ bool qIPv6Edit::eventFilter(QObject* watched, QEvent* event)
         d->retranslate();
         return false;
     case QEvent::FocusOut:
-        if (!IPEdit::AddressEditRules::isFocusLentForAMoment(
-                static_cast<QFocusEvent*>(event)->reason()))
+        if (Address6EditRules::leavesField(static_cast<QFocusEvent*>(event)->reason()))
             d->finishEditing();
         return false;
     default:

@@ -133,12 +133,11 @@ bool Address6FieldRules::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         // By the keyboard the whole text is selected, so that typing replaces it, as a line
         // edit and the widget do; a TextField would leave the caret.
-        if (IPEdit::AddressEditRules::isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason()))
+        if (Address6EditRules::selectsOnEntry(static_cast<QFocusEvent*>(event)->reason()))
             QMetaObject::invokeMethod(m_field, "selectAll");
         return false;
     case QEvent::FocusOut:
-        if (!IPEdit::AddressEditRules::isFocusLentForAMoment(
-                static_cast<QFocusEvent*>(event)->reason()))
+        if (Address6EditRules::leavesField(static_cast<QFocusEvent*>(event)->reason()))
             finishEditing();
         return false;
     default:

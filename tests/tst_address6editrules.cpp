@@ -20,6 +20,8 @@ private slots:
     void acceptable();
     void classifyKey_data();
     void classifyKey();
+    void focusReasons_data();
+    void focusReasons();
 };
 
 namespace {
@@ -325,6 +327,32 @@ void tst_Address6EditRules::classifyKey()
     QFETCH(Address6EditRules::KeyRole, role);
 
     QCOMPARE(Address6EditRules::classifyKey(key, modifiers, text), role);
+}
+
+void tst_Address6EditRules::focusReasons_data()
+{
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<bool>("selects");
+
+    QTest::newRow("Tab") << Qt::TabFocusReason << true << true;
+    QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason << true << true;
+    QTest::newRow("a mnemonic") << Qt::ShortcutFocusReason << true << true;
+    QTest::newRow("a click") << Qt::MouseFocusReason << true << false;
+    QTest::newRow("a program") << Qt::OtherFocusReason << true << false;
+    QTest::newRow("another window, lent") << Qt::ActiveWindowFocusReason << false << false;
+    QTest::newRow("a popup, lent") << Qt::PopupFocusReason << false << false;
+    QTest::newRow("a menu bar, lent") << Qt::MenuBarFocusReason << false << false;
+}
+
+void tst_Address6EditRules::focusReasons()
+{
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, leaves);
+    QFETCH(bool, selects);
+
+    QCOMPARE(Address6EditRules::leavesField(reason), leaves);
+    QCOMPARE(Address6EditRules::selectsOnEntry(reason), selects);
 }
 
 QTEST_MAIN(tst_Address6EditRules)
