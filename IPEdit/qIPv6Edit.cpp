@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 using IPEdit::Address6EditRules;
 
 class qIPv6EditPrivate
@@ -246,11 +248,14 @@ void qIPv6Edit::clear()
 
 QSize qIPv6Edit::sizeHint() const
 {
-    // The line edit's hint holds 17 "x"; make room for eight full groups instead.
+    // The line edit's hint holds 17 "x"; make room for eight groups of the widest hex digit
+    // instead ("f" is narrow in most fonts).
     QSize hint = d->edit->sizeHint();
     const QFontMetrics metrics(d->edit->font());
-    const int longest =
-        metrics.horizontalAdvance(QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"));
+    int digit = 0;
+    for (const QChar hex : QStringLiteral("0123456789abcdef"))
+        digit = std::max(digit, metrics.horizontalAdvance(hex));
+    const int longest = 32 * digit + 7 * metrics.horizontalAdvance(u':');
     hint.setWidth(hint.width() - 17 * metrics.horizontalAdvance(u'x') + longest);
     return hint;
 }

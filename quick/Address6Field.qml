@@ -66,6 +66,7 @@ FocusScope {
     TextMetrics {
         id: metrics
         font: field.font
-        text: "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"
+        // Eight groups of a wide hex digit: "f" is narrow in most fonts.
+        text: "dddd:dddd:dddd:dddd:dddd:dddd:dddd:dddd"
     }
 }

@@ -73,6 +73,7 @@ private slots:
     void allowZoneChangesAcceptability();
     void inputMethodCommit();
     void focusEntersTheField();
+    void sizeHintHoldsEightFullGroups();
     void accessibleName();
     void koreanCatalogue();
     void hostAddress_data();
@@ -433,6 +434,24 @@ void tst_qIPv6Edit::focusEntersTheField()
     window.before->setFocus();
     QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
     QVERIFY(window.field()->hasFocus());
+}
+
+void tst_qIPv6Edit::sizeHintHoldsEightFullGroups()
+{
+    qIPv6Edit editor;
+    QLineEdit* field = editor.findChild<QLineEdit*>(QStringLiteral("AddressEdit"));
+    const QString longest = QStringLiteral("2001:0db8:85a3:0bcd:0000:8a2e:0370:7334");
+    editor.setText(longest);
+    editor.resize(editor.sizeHint());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    field->setCursorPosition(0);
+    const QRect room = field->contentsRect().marginsRemoved(field->textMargins());
+    QVERIFY2(field->fontMetrics().horizontalAdvance(longest) <= room.width(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(field->fontMetrics().horizontalAdvance(longest))
+                            .arg(room.width())));
+    QCOMPARE(editor.sizeHint().height(), QLineEdit().sizeHint().height());
 }
 
 void tst_qIPv6Edit::accessibleName()
