@@ -104,3 +104,33 @@ def test_delegate_stores_the_canonical_address(qtbot):
     editor.setText("2001:0DB8::0001")
     delegate.setModelData(editor, model, model.index(0, 0))
     assert model.data(model.index(0, 0)) == "2001:db8::1"
+
+
+def test_address6field_in_a_pyqt6_qml_engine(qtbot):
+    import os
+    from PyQt6.QtCore import QObject
+    from PyQt6.QtQml import QQmlApplicationEngine
+    qml_dir = os.environ.get("IPEDIT_QML_DIR")
+    if not qml_dir:
+        pytest.skip("the QML module was not built")
+    engine = QQmlApplicationEngine()
+    engine.addImportPath(qml_dir)
+    engine.loadData(b"""
+import QtQuick
+import QtQuick.Window
+import IPEdit
+Window {
+    width: 420; height: 80; visible: true
+    Address6Field { objectName: "editor"; width: 400; text: "2001:0DB8:0:0:0:0:0:1" }
+}
+""")
+    assert engine.rootObjects(), "the form did not load"
+    window = engine.rootObjects()[0]
+    qtbot.waitExposed(window)
+    editor = window.findChild(QObject, "editor")
+    assert editor.property("text") == "2001:db8::1"
+    assert editor.property("acceptableInput")
+    editor.setProperty("text", "1::2::3")
+    assert editor.property("text") == "1::2::3"
+    assert not editor.property("acceptableInput")
+    engine.deleteLater()
