@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <IPEdit/AddressText.h>
 
+#include <QHostAddress>
+#include <QRandomGenerator>
 #include <QString>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
 
 using namespace IPEdit;
 
@@ -18,6 +23,7 @@ private slots:
     void canonicalTextIsItsOwnCanonical_data();
     void canonicalTextIsItsOwnCanonical();
     void hugeInput();
+    void agreesWithQHostAddress();
 };
 
 void tst_CanonicalIPv6::canonical_data()
@@ -166,6 +172,56 @@ void tst_CanonicalIPv6::hugeInput()
     QCOMPARE(canonicalIPv6(QStringLiteral("::") + QString(100000, u'1')), QString());
     QCOMPARE(canonicalIPv6(QStringLiteral("::1%") + QString(100000, u'a'), ZonePolicy::Allow),
              QStringLiteral("::1%") + QString(100000, u'a'));
+}
+
+// Qt Network writes RFC 5952 text too: a seeded run of addresses spelt in every way (leading
+// zeros, upper case, zero runs of every length, mapped ones) must read alike, but for the
+// deprecated IPv4-compatible form ::a.b.c.d, which Qt writes dotted and the editor in hex.
+void tst_CanonicalIPv6::agreesWithQHostAddress()
+{
+    QRandomGenerator random(5952);
+    int compared = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::array<quint16, 8> groups{};
+        for (quint16& group : groups) {
+            const quint32 kind = random.bounded(6);
+            group = kind < 3    ? 0
+                    : kind == 3 ? 1
+                    : kind == 4 ? 0xffff
+                                : quint16(random.bounded(65536));
+        }
+        if (random.bounded(10) == 0) {
+            groups = {0,
+                      0,
+                      0,
+                      0,
+                      0,
+                      0xffff,
+                      quint16(random.bounded(65536)),
+                      quint16(random.bounded(65536))};
+        }
+        QStringList parts;
+        for (const quint16 group : groups) {
+            QString part = QString::number(group, 16);
+            if (random.bounded(3) == 0)
+                part = part.rightJustified(4, u'0');
+            if (random.bounded(3) == 0)
+                part = part.toUpper();
+            parts << part;
+        }
+        const QString text = parts.join(u':');
+        const bool compatible = std::all_of(groups.begin(), groups.begin() + 6,
+                                            [](quint16 group) { return group == 0; }) &&
+                                (groups[6] != 0 || groups[7] > 1);
+        if (compatible)
+            continue;
+        QCOMPARE(canonicalIPv6(text), QHostAddress(text).toString());
+        ++compared;
+    }
+    QVERIFY(compared > 19000);
+    // The form they write differently, on purpose.
+    QCOMPARE(QHostAddress(QStringLiteral("::1.2.3.4")).toString(), QStringLiteral("::1.2.3.4"));
+    QCOMPARE(canonicalIPv6(QStringLiteral("::1.2.3.4")), QStringLiteral("::102:304"));
 }
 
 QTEST_APPLESS_MAIN(tst_CanonicalIPv6)
