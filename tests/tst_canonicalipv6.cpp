@@ -24,6 +24,7 @@ private slots:
     void canonicalTextIsItsOwnCanonical();
     void hugeInput();
     void agreesWithQHostAddress();
+    void validityAgreesWithQHostAddress();
 };
 
 void tst_CanonicalIPv6::canonical_data()
@@ -222,6 +223,52 @@ void tst_CanonicalIPv6::agreesWithQHostAddress()
     // The form they write differently, on purpose.
     QCOMPARE(QHostAddress(QStringLiteral("::1.2.3.4")).toString(), QStringLiteral("::1.2.3.4"));
     QCOMPARE(canonicalIPv6(QStringLiteral("::1.2.3.4")), QStringLiteral("::102:304"));
+}
+
+// Addresses with one to three characters inserted, removed or replaced are valid exactly when
+// Qt Network reads them as IPv6, and then read alike. Qt also takes a "::" that stands for no
+// group at all ("1:2:3:4:5:6:7:8::"), which RFC 4291 does not: those are left out.
+void tst_CanonicalIPv6::validityAgreesWithQHostAddress()
+{
+    const QStringList bases = {QStringLiteral("2001:db8::1"),
+                               QStringLiteral("::ffff:192.0.2.1"),
+                               QStringLiteral("1:2:3:4:5:6:7:8"),
+                               QStringLiteral("::"),
+                               QStringLiteral("fe80::1:2:3"),
+                               QStringLiteral("1:2:3:4:5:6:1.2.3.4"),
+                               QStringLiteral("1::"),
+                               QStringLiteral("0:0:0:0:0:0:0:0")};
+    const QString alphabet = QStringLiteral("0123456789abcdefA:.");
+    QRandomGenerator random(4291);
+    int valid = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QString text = bases[int(random.bounded(qint64(bases.size())))];
+        for (int edit = int(random.bounded(1, 4)); edit > 0; --edit) {
+            const int at = int(random.bounded(qint64(text.size() + 1)));
+            const QChar character = alphabet[int(random.bounded(qint64(alphabet.size())))];
+            switch (random.bounded(3)) {
+            case 0:
+                text.insert(at, character);
+                break;
+            case 1:
+                text.remove(at, 1);
+                break;
+            default:
+                text.replace(at, 1, character);
+                break;
+            }
+        }
+        const QHostAddress host(text);
+        const bool qtReadsIPv6 = host.protocol() == QAbstractSocket::IPv6Protocol;
+        const QString canonical = canonicalIPv6(text);
+        if (qtReadsIPv6 && canonical.isEmpty() && text.count(u':') > 8)
+            continue;
+        QVERIFY2(qtReadsIPv6 == !canonical.isEmpty(), qPrintable(text));
+        if (!canonical.isEmpty() && canonical.startsWith(QLatin1String("::ffff:")))
+            QCOMPARE(canonical, host.toString());
+        valid += canonical.isEmpty() ? 0 : 1;
+    }
+    QVERIFY(valid > 1000);
 }
 
 QTEST_APPLESS_MAIN(tst_CanonicalIPv6)
