@@ -43,6 +43,15 @@ Address6EditRules::classifyKey(int qtKey, Qt::KeyboardModifiers modifiers, const
     const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(qtKey)));
     if (matchesAny(QKeySequence::Paste, pressed))
         return KeyRole::Paste;
+    for (const QKeySequence::StandardKey edit :
+         {QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Delete,
+          QKeySequence::Backspace, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+          QKeySequence::DeleteCompleteLine}) {
+        if (matchesAny(edit, pressed))
+            return KeyRole::Edit;
+    }
+    if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Delete)
+        return KeyRole::Edit;
     // Shortcuts stay the field's and the window's; AltGr and the keypad still type.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return KeyRole::Other;

@@ -279,6 +279,11 @@ bool qIPv6Edit::eventFilter(QObject* watched, QEvent* event)
         case Address6EditRules::KeyRole::Paste:
             d->paste(QGuiApplication::clipboard()->text());
             return true;
+        case Address6EditRules::KeyRole::Edit:
+            if (!d->rules.refusesKey(Address6EditRules::KeyRole::Edit))
+                return false;
+            Q_EMIT inputRejected();
+            return true;
         case Address6EditRules::KeyRole::Other:
             // The line edit goes on with Enter, so a dialog's default button still hears it.
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)

@@ -37,8 +37,9 @@ public:
     QString text() const;
     void setText(const QString& text);
 
-    // Read-only, the text can still be selected and copied; typing and pasting are refused
-    // (inputRejected()) and leaving changes nothing. setText() and clear() still write.
+    // Read-only, the text can still be selected and copied; typing, deleting, cutting,
+    // undoing and pasting are refused (inputRejected()) and leaving changes nothing. setText()
+    // and clear() still write.
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
 

@@ -86,6 +86,11 @@ bool Address6FieldRules::keyPressed(int key, const QString& text, int modifiers)
     case Address6EditRules::KeyRole::Paste:
         paste(QGuiApplication::clipboard()->text());
         return true;
+    case Address6EditRules::KeyRole::Edit:
+        if (!m_rules.refusesKey(Address6EditRules::KeyRole::Edit))
+            return false;
+        Q_EMIT rejected();
+        return true;
     case Address6EditRules::KeyRole::Other:
         // The field goes on with Enter, as a TextField's accepted() would.
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

@@ -309,10 +309,21 @@ void tst_Address6EditRules::classifyKey_data()
                                   << QString() << Role::Paste;
     QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier)
                             << QStringLiteral("\x03") << Role::Other;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                            << QStringLiteral("\x18") << Role::Edit;
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                            << QStringLiteral("\x1a") << Role::Edit;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << QString()
+                            << Role::Edit;
+    QTest::newRow("Ctrl+Backspace")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::ControlModifier) << QString()
+        << Role::Edit;
+    QTest::newRow("Ctrl+A selects") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                    << QStringLiteral("\x01") << Role::Other;
     QTest::newRow("Alt+1 is a shortcut") << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::AltModifier)
                                          << QStringLiteral("1") << Role::Other;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers()
-                               << QStringLiteral("\b") << Role::Other;
+                               << QStringLiteral("\b") << Role::Edit;
     QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers()
                             << QStringLiteral("\r") << Role::Other;
     QTest::newRow("Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << QString()
@@ -326,7 +337,14 @@ void tst_Address6EditRules::classifyKey()
     QFETCH(QString, text);
     QFETCH(Address6EditRules::KeyRole, role);
 
-    QCOMPARE(Address6EditRules::classifyKey(key, modifiers, text), role);
+    const Address6EditRules::KeyRole classified =
+        Address6EditRules::classifyKey(key, modifiers, text);
+    QCOMPARE(classified, role);
+    // Read-only, only an edit is kept from the field: characters and pastes are refused by
+    // typeText() and paste().
+    QCOMPARE(makeRules(false, true).refusesKey(classified),
+             role == Address6EditRules::KeyRole::Edit);
+    QVERIFY(!makeRules(false, false).refusesKey(classified));
 }
 
 void tst_Address6EditRules::focusReasons_data()

@@ -261,6 +261,10 @@ void tst_FrontEnds6::cases_data()
             << "" << false << false << ""
             << "<Tab>2001:0DB8::1{away}"
             << "2001:0DB8::1" << Focus::Editor << 0 << 0;
+        row("read-only refuses Backspace, Delete, cut and undo")
+            << "2001:db8::1" << false << true << ""
+            << "<Tab><End><BS><Home><Del><S-End><C-x><C-z><Tab>"
+            << "2001:db8::1" << Focus::After << 4 << 1;
         row("read-only refuses typing and a paste") << "2001:db8::1" << false << true << "::2"
                                                     << "<Tab>1<C-v><Tab>"
                                                     << "2001:db8::1" << Focus::After << 2 << 1;
