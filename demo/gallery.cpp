@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Draws the editor and the IPv6 editor beside a line edit in several looks (styles, a dark palette, 2x scale,
-// right to left, disabled, focused, read-only, a placeholder) and saves the picture to the
-// named file.
+// Draws the editor and the IPv6 editor beside a line edit in several looks (styles, a dark palette,
+// 2x scale, right to left, disabled, focused, read-only, a placeholder) and saves the picture to
+// the named file.
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
