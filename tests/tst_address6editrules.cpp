@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <IPEdit/Address6EditRules.h>
 
+#include <QHostAddress>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace IPEdit;
@@ -22,6 +24,7 @@ private slots:
     void classifyKey();
     void focusReasons_data();
     void focusReasons();
+    void randomTypingKeepsAWholeAddressReadable();
 };
 
 namespace {
@@ -371,6 +374,51 @@ void tst_Address6EditRules::focusReasons()
 
     QCOMPARE(Address6EditRules::leavesField(reason), leaves);
     QCOMPARE(Address6EditRules::selectsOnEntry(reason), selects);
+}
+
+// A seeded soak: characters typed, deletions and pastes at random places. Whatever the rules
+// let in, a text they take as a whole address is one Qt Network reads alike, and leaving gives
+// its canonical form, which leaving again keeps.
+void tst_Address6EditRules::randomTypingKeepsAWholeAddressReadable()
+{
+    const QString alphabet = QStringLiteral("0123456789abcdefABCDEFg:::..%ez /[]");
+    QRandomGenerator random(5952);
+    int wholeAddresses = 0;
+    for (int run = 0; run < 200; ++run) {
+        Address6EditRules rules;
+        rules.setAllowZone(run % 2 == 1);
+        QString text;
+        for (int step = 0; step < 60; ++step) {
+            const int at = int(random.bounded(qint64(text.size() + 1)));
+            const int length = int(random.bounded(qint64(text.size() - at + 1)));
+            const Address6EditRules::Field field{text, at, random.bounded(4) == 0 ? length : 0};
+            switch (random.bounded(10)) {
+            case 0:
+                text.remove(at, 1); // deleting is the field's own, never refused
+                break;
+            case 1:
+                if (const auto pasted = rules.paste(field, QStringLiteral(" [2001:DB8::7]:80 ")))
+                    text = Address6EditRules::applied(text, *pasted);
+                break;
+            default: {
+                const QChar typed = alphabet[int(random.bounded(qint64(alphabet.size())))];
+                const Address6EditRules::Typing typing = rules.typeText(field, typed);
+                if (!typing.replacement.text.isEmpty())
+                    text = Address6EditRules::applied(text, typing.replacement);
+                break;
+            }
+            }
+            if (!rules.isAcceptable(text))
+                continue;
+            ++wholeAddresses;
+            const QString left = rules.leftText(text);
+            QCOMPARE(rules.leftText(left), left);
+            const QHostAddress host(text);
+            QVERIFY2(host.protocol() == QAbstractSocket::IPv6Protocol, qPrintable(text));
+            QCOMPARE(QHostAddress(left), host);
+        }
+    }
+    QVERIFY(wholeAddresses > 500);
 }
 
 QTEST_MAIN(tst_Address6EditRules)
