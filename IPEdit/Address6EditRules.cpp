@@ -43,9 +43,11 @@ Address6EditRules::classifyKey(int qtKey, Qt::KeyboardModifiers modifiers, const
     const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(qtKey)));
     if (matchesAny(QKeySequence::Paste, pressed))
         return KeyRole::Paste;
+    if (matchesAny(QKeySequence::Undo, pressed))
+        return KeyRole::Undo;
     for (const QKeySequence::StandardKey edit :
-         {QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Delete,
-          QKeySequence::Backspace, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+         {QKeySequence::Cut, QKeySequence::Redo, QKeySequence::Delete, QKeySequence::Backspace,
+          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
           QKeySequence::DeleteCompleteLine}) {
         if (matchesAny(edit, pressed))
             return KeyRole::Edit;

@@ -46,7 +46,8 @@ public:
     {
         Character, // types its text through typeText()
         Paste,     // paste() of the clipboard
-        Edit,      // the field's own edit without typing: Backspace, Delete, cut, undo, redo
+        Edit,      // the field's own edit without typing: Backspace, Delete, cut, redo
+        Undo,      // the field's own undo, or the front end's of a replacement it made
         Other      // the field's own: moves, copy, select all, Enter, shortcuts
     };
 
@@ -62,9 +63,12 @@ public:
     // matched with every binding the platform has (Shift+Insert pastes as Ctrl+V does), which
     // needs a QGuiApplication.
     static KeyRole classifyKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
-    // True when a key must not reach the field: an Edit while read-only, which the front end
-    // reports as inputRejected, as a typed character then is.
-    bool refusesKey(KeyRole role) const { return m_readOnly && role == KeyRole::Edit; }
+    // True when a key must not reach the field: an Edit or Undo while read-only, which the front
+    // end reports as inputRejected, as a typed character then is.
+    bool refusesKey(KeyRole role) const
+    {
+        return m_readOnly && (role == KeyRole::Edit || role == KeyRole::Undo);
+    }
 
     // Each character in turn, in place of the selection first: hex digits of either case,
     // ":", "." in a dotted tail, "%" and a zone id with allowsZone(). A character is refused

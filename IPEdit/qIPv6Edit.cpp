@@ -272,7 +272,9 @@ bool qIPv6Edit::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        switch (Address6EditRules::classifyKey(key->key(), key->modifiers(), key->text())) {
+        const Address6EditRules::KeyRole role =
+            Address6EditRules::classifyKey(key->key(), key->modifiers(), key->text());
+        switch (role) {
         case Address6EditRules::KeyRole::Character:
             d->type(key->text());
             return true;
@@ -280,7 +282,8 @@ bool qIPv6Edit::eventFilter(QObject* watched, QEvent* event)
             d->paste(QGuiApplication::clipboard()->text());
             return true;
         case Address6EditRules::KeyRole::Edit:
-            if (!d->rules.refusesKey(Address6EditRules::KeyRole::Edit))
+        case Address6EditRules::KeyRole::Undo:
+            if (!d->rules.refusesKey(role))
                 return false;
             Q_EMIT inputRejected();
             return true;

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 using IPEdit::Address6EditRules;
 
 Address6FieldRules::Address6FieldRules(QObject* parent) : QObject(parent) {}
@@ -79,15 +81,25 @@ void Address6FieldRules::setField(QQuickItem* field)
 
 bool Address6FieldRules::keyPressed(int key, const QString& text, int modifiers)
 {
-    switch (Address6EditRules::classifyKey(key, Qt::KeyboardModifiers(modifiers), text)) {
+    const Address6EditRules::KeyRole role =
+        Address6EditRules::classifyKey(key, Qt::KeyboardModifiers(modifiers), text);
+    switch (role) {
     case Address6EditRules::KeyRole::Character:
         type(text);
         return true;
     case Address6EditRules::KeyRole::Paste:
         paste(QGuiApplication::clipboard()->text());
         return true;
+    case Address6EditRules::KeyRole::Undo:
+        // A TextInput keeps a replacement's removal and insertion as two steps: the text
+        // before the replacement comes back in one, as in a line edit.
+        if (m_beforeReplacement && !m_rules.isReadOnly()) {
+            write(*std::exchange(m_beforeReplacement, std::nullopt), false);
+            return true;
+        }
+        [[fallthrough]];
     case Address6EditRules::KeyRole::Edit:
-        if (!m_rules.refusesKey(Address6EditRules::KeyRole::Edit))
+        if (!m_rules.refusesKey(role))
             return false;
         Q_EMIT rejected();
         return true;
@@ -104,6 +116,7 @@ void Address6FieldRules::fieldTextChanged(const QString& text)
 {
     if (m_applying || text == m_text)
         return;
+    m_beforeReplacement.reset();
     report(text);
 }
 
@@ -174,7 +187,10 @@ void Address6FieldRules::apply(const Address6EditRules::Replacement& replacement
                                   Q_ARG(QString, replacement.text));
         m_field->setProperty("cursorPosition", replacement.start + int(replacement.text.size()));
     }
+    const QString before = m_text;
     fieldTextChanged(m_field->property("text").toString());
+    if (replacement.length > 0)
+        m_beforeReplacement = before;
 }
 
 void Address6FieldRules::type(const QString& text)
@@ -206,6 +222,7 @@ void Address6FieldRules::finishEditing()
 
 void Address6FieldRules::write(const QString& text, bool byProgram)
 {
+    m_beforeReplacement.reset();
     const QScopedValueRollback<bool> writing(m_programWriting, byProgram);
     if (m_field) {
         const QScopedValueRollback<bool> applying(m_applying, true);

@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 // The editing rules of the IPv6 address editor for Address6Field.qml: its TextField reports
 // its keys, text changes and focus here, and the rules edit it.
 class Address6FieldRules : public QObject
@@ -75,6 +77,8 @@ private:
     bool m_applying = false;
     bool m_reportedAcceptable = false;
     bool m_reportedBlank = true;
+    // The text before the last replacement of a selection, while nothing else has changed.
+    std::optional<QString> m_beforeReplacement;
 };
 
 #endif

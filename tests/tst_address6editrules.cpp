@@ -315,7 +315,7 @@ void tst_Address6EditRules::classifyKey_data()
     QTest::newRow("Ctrl+X") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier)
                             << QStringLiteral("\x18") << Role::Edit;
     QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                            << QStringLiteral("\x1a") << Role::Edit;
+                            << QStringLiteral("\x1a") << Role::Undo;
     QTest::newRow("Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << QString()
                             << Role::Edit;
     QTest::newRow("Ctrl+Backspace")
@@ -343,10 +343,10 @@ void tst_Address6EditRules::classifyKey()
     const Address6EditRules::KeyRole classified =
         Address6EditRules::classifyKey(key, modifiers, text);
     QCOMPARE(classified, role);
-    // Read-only, only an edit is kept from the field: characters and pastes are refused by
-    // typeText() and paste().
+    // Read-only, only an edit or an undo is kept from the field: characters and pastes are
+    // refused by typeText() and paste().
     QCOMPARE(makeRules(false, true).refusesKey(classified),
-             role == Address6EditRules::KeyRole::Edit);
+             role == Address6EditRules::KeyRole::Edit || role == Address6EditRules::KeyRole::Undo);
     QVERIFY(!makeRules(false, false).refusesKey(classified));
 }
 

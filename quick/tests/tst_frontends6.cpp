@@ -253,6 +253,10 @@ void tst_FrontEnds6::cases_data()
             << "" << false << false << " [2001:DB8::1]:443 "
             << "<Tab><C-v><Tab>"
             << "2001:db8::1" << Focus::After << 0 << 1;
+        row("undo right after a paste gives the text before it back")
+            << "" << false << false << "2001:db8::1"
+            << "<Tab>fe80::9<C-v><C-z>"
+            << "fe80::9" << Focus::Editor << 0 << 0;
         row("Shift+Insert of an IPv4 address is refused") << "::1" << false << false << "10.0.0.1"
                                                           << "<Tab><S-Ins><Tab>"
                                                           << "::1" << Focus::After << 1 << 1;
