@@ -4,6 +4,7 @@
 // centre of the editor), then "released" as each key or mouse button is released in the
 // window; when it is closed it prints the editor's text.
 //   typing6_probe [--clipboard=TEXT] [--selection=TEXT] [--text=TEXT] [--zone]
+#include "IPv6ProbeOptions.h"
 #include "ReleaseReporter.h"
 
 #include <IPEdit/qIPv6Edit.h>
@@ -19,20 +20,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QString clipboardText;
-    QString selectionText;
-    QString text;
-    bool zone = false;
-    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-        if (argument == QLatin1String("--zone"))
-            zone = true;
-        else if (argument.startsWith(QLatin1String("--text=")))
-            text = argument.section(u'=', 1);
-        else if (argument.startsWith(QLatin1String("--clipboard=")))
-            clipboardText = argument.section(u'=', 1);
-        else if (argument.startsWith(QLatin1String("--selection=")))
-            selectionText = argument.section(u'=', 1);
-    }
+    const IPv6ProbeOptions options = IPv6ProbeOptions::fromArguments();
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("IPEdit typing probe"));
@@ -40,8 +28,8 @@ int main(int argc, char** argv)
     auto* before = new QLineEdit(&window);
     before->setGeometry(10, 5, 100, 24);
     auto* editor = new qIPv6Edit(&window);
-    editor->setAllowZone(zone);
-    editor->setText(text);
+    editor->setAllowZone(options.zone);
+    editor->setText(options.text);
     editor->setGeometry(10, 40, 400, editor->sizeHint().height());
     auto* after = new QLineEdit(&window);
     after->setGeometry(10, 75, 100, 24);
@@ -53,10 +41,7 @@ int main(int argc, char** argv)
         if (!window.isActiveWindow())
             return;
         poll.stop();
-        if (!clipboardText.isEmpty())
-            QGuiApplication::clipboard()->setText(clipboardText);
-        if (!selectionText.isEmpty())
-            QGuiApplication::clipboard()->setText(selectionText, QClipboard::Selection);
+        options.takeClipboard();
         editor->setFocus(Qt::MouseFocusReason);
         const QPoint centre = editor->mapToGlobal(editor->rect().center());
         std::printf("ready %d %d\n", centre.x(), centre.y());

@@ -5,6 +5,7 @@
 // the window; when it is closed it prints the editor's text.
 //   quick_typing6_probe [--clipboard=TEXT] [--selection=TEXT] [--text=TEXT] [--zone]
 #include "FindItem.h"
+#include "IPv6ProbeOptions.h"
 #include "ReleaseReporter.h"
 
 #include <QClipboard>
@@ -37,20 +38,7 @@ Window {
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    QString clipboardText;
-    QString selectionText;
-    QString text;
-    bool zone = false;
-    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-        if (argument == QLatin1String("--zone"))
-            zone = true;
-        else if (argument.startsWith(QLatin1String("--text=")))
-            text = argument.section(u'=', 1);
-        else if (argument.startsWith(QLatin1String("--clipboard=")))
-            clipboardText = argument.section(u'=', 1);
-        else if (argument.startsWith(QLatin1String("--selection=")))
-            selectionText = argument.section(u'=', 1);
-    }
+    const IPv6ProbeOptions options = IPv6ProbeOptions::fromArguments();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(IPEDIT_QML_DIR));
@@ -63,8 +51,8 @@ int main(int argc, char** argv)
     QQuickItem* field = editor ? findItem(editor, QStringLiteral("field")) : nullptr;
     if (!field)
         return 1;
-    editor->setProperty("allowZone", zone);
-    editor->setProperty("text", text);
+    editor->setProperty("allowZone", options.zone);
+    editor->setProperty("text", options.text);
 
     ReleaseReporter releases;
     application.installEventFilter(&releases);
@@ -77,10 +65,7 @@ int main(int argc, char** argv)
             return;
         }
         ready = true;
-        if (!clipboardText.isEmpty())
-            QGuiApplication::clipboard()->setText(clipboardText);
-        if (!selectionText.isEmpty())
-            QGuiApplication::clipboard()->setText(selectionText, QClipboard::Selection);
+        options.takeClipboard();
         const QPoint centre = field->mapToGlobal(field->boundingRect().center()).toPoint();
         std::printf("ready %d %d\n", centre.x(), centre.y());
         std::fflush(stdout);
