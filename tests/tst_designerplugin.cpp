@@ -171,6 +171,19 @@ void tst_DesignerPlugin::formWithTheIPv6EditorLoads()
     QVERIFY(gateway->allowsZone());
     QCOMPARE(gateway->text(), QStringLiteral("fe80::1%eth0"));
     QCOMPARE(gateway->placeholderText(), QStringLiteral("2001:db8::1"));
+
+    // uic writes the properties in the form's order, allowZone before Text, and names the
+    // header as installed.
+    QProcess uic;
+    uic.start(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/uic"),
+              {QStringLiteral(IPEDIT_TEST_DATA_DIR "/ipv6-form.ui")});
+    QVERIFY(uic.waitForFinished());
+    const QString code = QString::fromUtf8(uic.readAllStandardOutput());
+    QVERIFY2(uic.exitCode() == 0, qPrintable(uic.readAllStandardError()));
+    QVERIFY2(code.contains(QLatin1String("#include <IPEdit/qIPv6Edit.h>")), qPrintable(code));
+    const qsizetype zone = code.indexOf(QLatin1String("gateway->setAllowZone(true);"));
+    const qsizetype text = code.indexOf(QLatin1String("gateway->setText("));
+    QVERIFY2(zone >= 0 && text > zone, qPrintable(code));
 }
 
 QTEST_MAIN(tst_DesignerPlugin)
