@@ -151,8 +151,16 @@ bool Address6FieldRules::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         // By the keyboard the whole text is selected, so that typing replaces it, as a line
         // edit and the widget do; a TextField would leave the caret.
-        if (Address6EditRules::selectsOnEntry(static_cast<QFocusEvent*>(event)->reason()))
+        if (Address6EditRules::selectsOnEntry(static_cast<QFocusEvent*>(event)->reason())) {
             QMetaObject::invokeMethod(m_field, "selectAll");
+            // A TextInput tells screen readers of no selection: told as a line edit tells it,
+            // the selected address is read on entry.
+            if (QAccessible::isActive() && !m_text.isEmpty()) {
+                QAccessibleTextSelectionEvent selected(m_field, 0, int(m_text.size()));
+                selected.setCursorPosition(int(m_text.size()));
+                QAccessible::updateAccessibility(&selected);
+            }
+        }
         return false;
     case QEvent::FocusOut:
         if (Address6EditRules::leavesField(static_cast<QFocusEvent*>(event)->reason()))
