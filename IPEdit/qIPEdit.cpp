@@ -39,6 +39,44 @@ public:
 // Room for the caret and the edit's own margins beside three digits.
 constexpr int kFieldPadding = 5;
 
+// The panels with a field that has the focus, or had it when its window went inactive: few,
+// whatever the number of editors, so one focus change costs the same in any form.
+std::vector<qIPEditPrivate*>& panelsInside()
+{
+    static std::vector<qIPEditPrivate*> panels;
+    return panels;
+}
+
+// The focus can move on within an inactive window, where no field sees its focus-out; the
+// field is left all the same once the window shows where the focus went. One listener serves
+// every editor of the application.
+void focusMoved(QWidget* now)
+{
+    if (!now)
+        return;
+    // Leaving a field takes its panel off the list.
+    const std::vector<qIPEditPrivate*> panels = panelsInside();
+    for (qIPEditPrivate* panel : panels) {
+        const auto& current = panelsInside();
+        if (std::find(current.begin(), current.end(), panel) == current.end())
+            continue;
+        if (panel->fieldIndex(now) < 0 && now->window() == panel->q->window() &&
+            panel->lastFocusedField)
+            panel->leaveMissedField(panel->lastFocusedField);
+    }
+}
+
+void listenToFocusChanges()
+{
+    // A child of the application, so a new application gets a listener of its own.
+    static QPointer<QObject> listener;
+    if (listener || !qApp)
+        return;
+    listener = new QObject(qApp);
+    QObject::connect(qApp, &QApplication::focusChanged, listener,
+                     [](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
 } // namespace
 
 qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPrivate>(this))
@@ -103,20 +141,11 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     d->retranslate();
     d->setFocusProxies();
     d->rules.markReported();
-
-    // The focus can move on within an inactive window, where no field sees its focus-out; the
-    // field is left all the same once the window shows where the focus went.
-    d->focusChangedConnection =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (d->focusState == qIPEditPrivate::FocusState::Inside && now &&
-                d->fieldIndex(now) < 0 && now->window() == window() && d->lastFocusedField)
-                d->leaveMissedField(d->lastFocusedField);
-        });
 }
 
 qIPEdit::~qIPEdit()
 {
-    disconnect(d->focusChangedConnection);
+    d->setFocusState(qIPEditPrivate::FocusState::Outside);
     setFocusProxy(nullptr);
     for (int i = 0; i < 4; ++i) {
         d->FByteEdits[i]->removeEventFilter(this);
@@ -627,7 +656,7 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 // the panel's proxy is the field that has the focus.
 bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
 {
-    q->update(); // the frame shows the focus
+    showFocusInFrame();
     const bool temporary = AddressEditRules::isFocusLentForAMoment(event->reason());
     if (event->type() == QEvent::FocusIn) {
         if (focusState == FocusState::Outside) {
@@ -661,9 +690,39 @@ bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
     return true;
 }
 
+bool qIPEditPrivate::aFieldHasFocus() const
+{
+    return std::any_of(FByteEdits.begin(), FByteEdits.end(),
+                       [](const qIPByteEdit* field) { return field->hasFocus(); });
+}
+
+// The frame shows whether a field has the focus; a move from field to field changes nothing
+// there, and repainting the panel for it would repaint every part.
+void qIPEditPrivate::showFocusInFrame()
+{
+    const bool focused = aFieldHasFocus();
+    if (focused != frameShowsFocus) {
+        frameShowsFocus = focused;
+        q->update();
+    }
+}
+
+void qIPEditPrivate::setFocusState(FocusState state)
+{
+    focusState = state;
+    std::vector<qIPEditPrivate*>& panels = panelsInside();
+    const auto listed = std::find(panels.begin(), panels.end(), this);
+    if (state == FocusState::Inside && listed == panels.end()) {
+        listenToFocusChanges();
+        panels.push_back(this);
+    } else if (state == FocusState::Outside && listed != panels.end()) {
+        panels.erase(listed);
+    }
+}
+
 void qIPEditPrivate::enter(qIPByteEdit* field, QFocusEvent* event)
 {
-    focusState = FocusState::Inside;
+    setFocusState(FocusState::Inside);
     lastFocusedField = field;
     setFocusProxies();
     static_cast<QObject*>(field)->event(event);
@@ -678,7 +737,7 @@ void qIPEditPrivate::leave(qIPByteEdit* field, QFocusEvent* event)
     savedSelections.fill(SavedSelection());
     static_cast<QObject*>(field)->event(event);
     ByteEditExit(field);
-    focusState = FocusState::Outside;
+    setFocusState(FocusState::Outside);
     lastFocusedField = nullptr;
     setFocusProxies();
     const Qt::FocusReason reason = event->reason();
@@ -836,10 +895,9 @@ void qIPEdit::paintEvent(QPaintEvent*)
     option.state |= QStyle::State_Sunken;
     if (d->rules.isReadOnly())
         option.state |= QStyle::State_ReadOnly;
-    for (const qIPByteEdit* field : d->FByteEdits) {
-        if (field->hasFocus())
-            option.state |= QStyle::State_HasFocus;
-    }
+    d->frameShowsFocus = d->aFieldHasFocus();
+    if (d->frameShowsFocus)
+        option.state |= QStyle::State_HasFocus;
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 }
 

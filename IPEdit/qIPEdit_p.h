@@ -56,6 +56,8 @@ public:
     void raise(const TNotifyEvent& handler, Signal signal);
     void raiseTransition(const TNotifyEvent& handler, const std::function<void()>& report);
     bool focusEvent(qIPByteEdit* field, QFocusEvent* event);
+    bool aFieldHasFocus() const;
+    void showFocusInFrame();
     void enter(qIPByteEdit* field, QFocusEvent* event);
     void leave(qIPByteEdit* field, QFocusEvent* event);
     void setFocusProxies();
@@ -88,6 +90,8 @@ public:
         Outside, // no field has the focus; every way in leads to field 0
         Inside   // a field has it, or had it when its window or a menu took it for a while
     };
+    // Keeps the list of panels the application's focus listener asks.
+    void setFocusState(FocusState state);
 
     qIPEdit* const q;
     IPEdit::AddressEditRules rules;
@@ -97,6 +101,8 @@ public:
     std::array<QLabel*, 4> FDotLabels{};
 
     FocusState focusState = FocusState::Outside;
+    // What the frame was last painted with.
+    bool frameShowsFocus = false;
     qIPByteEdit* lastFocusedField = nullptr;
     QWidget* pressedPart = nullptr;
     std::array<SavedSelection, 4> savedSelections;
@@ -106,7 +112,6 @@ public:
     int layoutRuns = 0;
     // A key a field did not take is on its way up through the panel.
     bool passingKeyUp = false;
-    QMetaObject::Connection focusChangedConnection;
     // OnEnter or OnExit is running; the signals of transitions it causes wait in order.
     int transitionHandlers = 0;
     std::vector<std::function<void()>> pendingReports;

@@ -97,11 +97,11 @@ def grown(figure, program, scenario, small, large, target):
         "editor at N = %d over N = %d" % (large, small))
 
 
-def heap(program, target, *arguments):
+def heap(figure, program, target, *arguments):
     def measured(subject):
         return float(timed(program, "heap", subject, *arguments).split()[0])
     editor, reference = measured("editor"), measured("reference")
-    row("heap per shown widget", f"{editor / 1024:.1f} kB", f"{reference / 1024:.1f} kB",
+    row(figure, f"{editor / 1024:.1f} kB", f"{reference / 1024:.1f} kB",
         editor / reference, target, "mallinfo2, not counted")
 
 
@@ -124,10 +124,10 @@ compared("typing 192.168.100.254, 15 Backspaces, per key", widgets, "typing", 0.
 compared("build 100 hidden, show, delete, per widget", widgets, "build", 2.6)
 grown("destroy one in a shown window", widgets, "destroy", 100, 1000, 1.2)
 grown("one focus change elsewhere", widgets, "focus", 10, 1000, 1.5)
-heap(widgets, 5.0, "1000")
+heap("heap per shown editor, N = 1000", widgets, 5.0, "1000")
 if "--quick" in sys.argv[2:]:
     compared("AddressField create + first frame + destroy", quick, "build", 3.5)
-    heap(quick, 3.3)
+    heap("AddressField heap per item", quick, 3.3)
     compared("AddressField keystroke", quick, "keystroke", 0.9)
 
 # A form of N widgets built, shown, Tabbed through and deleted: per widget, flat when linear.
