@@ -196,6 +196,8 @@ public:
         bool blankChanged = false;
         // The text before the change, from which a screen reader hears what changed.
         QString previousText;
+        // The address now, as text() reads it.
+        QString text;
     };
     Report takeReport();
     // Takes the fields as they now are as reported, once the front end has made them.
@@ -229,6 +231,14 @@ public:
                                                  int limit);
 
 private:
+    using FieldTexts = std::array<QString, FieldCount>;
+    // The readers over the texts of the fields, read once.
+    FieldTexts fieldTexts() const;
+    static QString joined(const FieldTexts& texts);
+    static uint32_t valueOf(const FieldTexts& texts);
+    bool isAcceptable(const FieldTexts& texts) const;
+    static bool isBlank(const FieldTexts& texts);
+
     int selectionStartOrCursor(int field) const;
     bool signAfterCaret(int field) const;
     void writeIfDifferent(int field, const QString& text);

@@ -517,7 +517,7 @@ void qIPEditPrivate::ByteEditChange(QObject* Sender)
         q->OnChange(q);
     const AddressEditRules::Report report = rules.takeReport();
     // The panel reads as the dotted address to screen readers.
-    const QString text = q->text();
+    const QString& text = report.text;
     if (QAccessible::isActive() && text != report.previousText) {
         const AddressEditRules::TextChange change =
             AddressEditRules::textChange(report.previousText, text);
