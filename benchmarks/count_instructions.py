@@ -28,14 +28,21 @@ def count(program, *arguments):
                         "--callgrind-out-file=" + os.path.join(folder, "out"), program,
                         *arguments], env=environment, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        figures = {}
-        for dump in glob.glob(os.path.join(folder, "out.*")):
+        # A figure dumped several times is the median of its dumps; the first two are a warm-up.
+        dumps = {}
+        for dump in sorted(glob.glob(os.path.join(folder, "out.*")),
+                           key=lambda path: int(path.rsplit(".", 1)[1])):
             with open(dump) as text:
                 content = text.read()
             name = re.search(r"^desc: Trigger: Client Request: (\S+):(\d+)$", content, re.M)
             total = re.search(r"^summary: (\d+)$", content, re.M)
             if name and total:
-                figures[name.group(1)] = int(total.group(1)) / int(name.group(2))
+                dumps.setdefault(name.group(1), []).append(
+                    int(total.group(1)) / int(name.group(2)))
+        figures = {}
+        for figure, values in dumps.items():
+            values = sorted(values[2:] if len(values) > 2 else values)
+            figures[figure] = values[len(values) // 2]
         return figures
 
 

@@ -81,11 +81,11 @@ QWidget* newWidget(QWidget* parent)
     return edit;
 }
 
-// A window of count widgets placed by hand in rows, each at its own size hint.
+// A window of count widgets placed by hand in rows, each at its own size hint, apart.
 std::unique_ptr<QWidget> formOf(int count, std::vector<QWidget*>& widgets)
 {
-    constexpr int columns = 8;
-    constexpr int cellWidth = 160;
+    constexpr int columns = 6;
+    constexpr int cellWidth = 200;
     constexpr int cellHeight = 32;
     auto window = std::make_unique<QWidget>();
     window->resize(columns * cellWidth, (count + columns - 1) / columns * cellHeight);
@@ -181,21 +181,23 @@ void build()
     phase("build", 100, buildShowDelete);
 }
 
-// 20 widgets deleted one by one from a shown window of count, each deletion painted.
+// Widgets deleted one by one from a shown window of count: the deletions alone, the window
+// painted after each outside the count.
 void destroy(int count)
 {
     std::vector<QWidget*> widgets;
     const auto window = formOf(count, widgets);
     showActive(*window);
     constexpr int deleted = 20;
-    auto deleteSome = [&widgets](int first) {
-        for (int i = 0; i < deleted / 2; ++i) {
-            delete widgets[size_t(first + i * int(widgets.size() / deleted))];
-            settle();
-        }
+    auto deleteOne = [&widgets](int index) {
+        phase("destroy", 1, [&] { delete widgets[size_t(index)]; });
+        settle();
     };
-    deleteSome(0);
-    phase("destroy", deleted / 2, [&] { deleteSome(1); });
+    const int step = count / deleted;
+    deleteOne(0);
+    deleteOne(step);
+    for (int i = 2; i < deleted; ++i)
+        deleteOne(i * step);
 }
 
 // The focus moved between two line edits of a shown window that holds count widgets: what
@@ -228,7 +230,7 @@ void heap(int count)
     const size_t before = mallinfo2().uordblks;
     for (int i = 0; i < count; ++i) {
         QWidget* widget = newWidget(window.get());
-        widget->move(i % 8 * 160, i / 8 * 8);
+        widget->move(i % 6 * 200, i / 6 * 8);
         widget->show();
     }
     settle();
