@@ -128,16 +128,22 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         field->OnDescribe = [this, i](QObject*) { return d->fieldDescription(i); };
         field->installEventFilter(this);
 
+        // The fourth dot, after the last field, is a part too, hidden and empty.
         auto* dot = new QLabel(this);
         d->FDotLabels[i] = dot;
         dot->setObjectName(QStringLiteral("DotLabel%1").arg(i));
         dot->setAlignment(Qt::AlignCenter);
-        dot->setText(QStringLiteral("."));
-        dot->adjustSize();
+        if (i < 3)
+            dot->setText(QStringLiteral("."));
+        else
+            dot->hide();
+        // All four take the size of the first, which alone measures its caption.
+        if (i == 0)
+            dot->adjustSize();
+        else
+            dot->resize(d->FDotLabels[0]->size());
         dot->installEventFilter(this);
     }
-    d->FDotLabels[3]->setText(QString());
-    d->FDotLabels[3]->hide();
     d->retranslate();
     d->setFocusProxies();
     d->rules.markReported();
@@ -913,8 +919,9 @@ void qIPEdit::changeEvent(QEvent* event)
         d->retranslate();
     if (event->type() == QEvent::FontChange) {
         // The dots size themselves to their caption, as they did at construction.
+        d->FDotLabels[0]->adjustSize();
         for (QLabel* dot : d->FDotLabels)
-            dot->adjustSize();
+            dot->resize(d->FDotLabels[0]->size());
         updateGeometry();
     }
 }
