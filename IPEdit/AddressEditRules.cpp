@@ -337,8 +337,11 @@ void AddressEditRules::typeText(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int field = m_fields.focusedField();
-        if (!isField(field))
+        // An input method commits what it was composing as the window loses the focus.
+        if (!isField(field)) {
+            m_fields.inputRejected();
             return;
+        }
         QChar c = text[i];
         // A character outside the Basic Multilingual Plane is one refusal, not two.
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())

@@ -147,11 +147,12 @@ public:
     bool fitsOneMore(int field) const;
     // An input method's commit: each character goes through filterCharacter() and the
     // advance as a typed key does, into the field that has the focus by then, and is inserted
-    // in place of the selection. A commit finding no field with the focus is dropped; one
-    // made while read-only is refused whole, as a paste is.
+    // in place of the selection. One made while read-only is refused whole, as a paste is;
+    // so is what finds no field with the focus (what an input method was composing, committed
+    // as the window loses the focus).
     void commitText(const QString& text);
     // Types each character as a key of its own would, into the field that has the focus by
-    // then: a "." among them may move on.
+    // then: a "." among them may move on. What finds no field with the focus is refused once.
     void typeText(const QString& text);
     // What the fields ask of an input method: a keyboard of numbers with a separator key for
     // the dots, without word prediction or capitals.

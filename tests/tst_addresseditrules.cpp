@@ -198,6 +198,8 @@ private slots:
     void refusedKeys();
     void commitsAreTyped_data();
     void commitsAreTyped();
+    void aCommitWithNoFieldFocusedIsRefused_data();
+    void aCommitWithNoFieldFocusedIsRefused();
     void hintsAskForNumbersWithASeparator();
 };
 
@@ -1026,6 +1028,28 @@ void tst_AddressEditRules::commitsAreTyped()
     QCOMPARE(fields.address(), address);
     QCOMPARE(fields.focusedField(), focus);
     QCOMPARE(fields.rejected, rejected);
+}
+
+// An input method commits what it was composing when the window loses the focus, and the field
+// has no focus by then: nothing types it, and the user is told.
+void tst_AddressEditRules::aCommitWithNoFieldFocusedIsRefused_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::newRow("a syllable") << QStringLiteral("한");
+    QTest::newRow("digits") << QStringLiteral("12");
+}
+
+void tst_AddressEditRules::aCommitWithNoFieldFocusedIsRefused()
+{
+    QFETCH(QString, commit);
+
+    FakeFields fields;
+    fields.texts = {"1", "2", "3", "4"};
+    fields.focus = -1;
+    fields.rules.commitText(commit);
+    QCOMPARE(fields.address(), QStringLiteral("1.2.3.4"));
+    QCOMPARE(fields.focusedField(), -1);
+    QCOMPARE(fields.rejected, 1);
 }
 
 void tst_AddressEditRules::hintsAskForNumbersWithASeparator()

@@ -37,8 +37,10 @@ public:
     virtual void type(const QString& keys) = 0;
     virtual void click(int field) = 0;
     virtual void setReadOnly(bool readOnly) = 0;
-    // Another window takes the activation, then gives it back.
-    virtual bool switchWindowAwayAndBack() = 0;
+    // Another window takes the activation, then gives it back. While it is away, an input
+    // method's commit of commitWhileAway, if any, reaches the field that had the focus, as an
+    // input method commits what it was composing when the window loses the focus.
+    virtual bool switchWindowAwayAndBack(const QString& commitWhileAway) = 0;
     // The field that has the focus; -1 for the control before the editor, 4 for the one after.
     virtual int focusedField() const = 0;
     virtual QString selectedText(int field) const = 0;
@@ -47,6 +49,9 @@ public:
     virtual QSignalSpy& rejected() = 0;
     // Sends an input method's commit to the focused field.
     virtual void commit(const QString& text) = 0;
+    // The focus moves to the line edit before the editor, and then an input method's commit
+    // reaches the field that had it, as Qt Quick hands on what was being composed.
+    virtual void commitAfterLeaving(const QString& text) = 0;
     virtual int inputMethodHints(int field) const = 0;
 };
 
@@ -72,14 +77,17 @@ public:
         QTest::mouseClick(m_window.panel->byteEdit(field), Qt::LeftButton);
     }
     void setReadOnly(bool readOnly) override { m_window.panel->setReadOnly(readOnly); }
-    bool switchWindowAwayAndBack() override
+    bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
+        QWidget* field = QApplication::focusWidget();
         QWidget other;
         other.resize(100, 50);
         other.show();
         other.activateWindow();
         if (!QTest::qWaitForWindowActive(&other))
             return false;
+        if (!commitWhileAway.isEmpty())
+            sendCommit(field, commitWhileAway);
         m_window.activateWindow();
         return QTest::qWaitForWindowActive(&m_window);
     }
@@ -100,6 +108,12 @@ public:
     QSignalSpy& exited() override { return m_exited; }
     QSignalSpy& rejected() override { return m_rejected; }
     void commit(const QString& text) override { sendCommit(QApplication::focusWidget(), text); }
+    void commitAfterLeaving(const QString& text) override
+    {
+        QWidget* field = QApplication::focusWidget();
+        focusBefore();
+        sendCommit(field, text);
+    }
     int inputMethodHints(int field) const override
     {
         return m_window.panel->byteEdit(field)->inputMethodQuery(Qt::ImHints).toInt();
@@ -171,14 +185,17 @@ public:
         QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
     }
     void setReadOnly(bool readOnly) override { m_editor->setProperty("readOnly", readOnly); }
-    bool switchWindowAwayAndBack() override
+    bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
+        QQuickItem* field = m_window.activeFocusItem();
         QQuickWindow other;
         other.resize(100, 50);
         other.show();
         other.requestActivate();
         if (!QTest::qWaitForWindowActive(&other))
             return false;
+        if (!commitWhileAway.isEmpty())
+            sendCommit(field, commitWhileAway);
         m_window.requestActivate();
         return QTest::qWaitForWindowActive(&m_window);
     }
@@ -199,6 +216,12 @@ public:
     QSignalSpy& exited() override { return *m_exited; }
     QSignalSpy& rejected() override { return *m_rejected; }
     void commit(const QString& text) override { sendCommit(m_window.activeFocusItem(), text); }
+    void commitAfterLeaving(const QString& text) override
+    {
+        QQuickItem* field = m_window.activeFocusItem();
+        focusBefore();
+        sendCommit(field, text);
+    }
     int inputMethodHints(int field) const override
     {
         return m_fields[size_t(field)]->inputMethodQuery(Qt::ImHints).toInt();
@@ -376,7 +399,7 @@ void tst_FrontEnds::cases()
         if (what.startsWith(QLatin1String("click ")))
             editor->click(what.mid(6).toInt());
         else if (what == QLatin1String("away"))
-            QVERIFY(editor->switchWindowAwayAndBack());
+            QVERIFY(editor->switchWindowAwayAndBack({}));
         else if (what == QLatin1String("read-only"))
             editor->setReadOnly(true);
         else
@@ -399,6 +422,8 @@ void tst_FrontEnds::inputMethodCommits_data()
     QTest::addColumn<QString>("frontEnd");
     QTest::addColumn<QString>("start"); // "blank" for clear()
     QTest::addColumn<QString>("keys");
+    // "{away}TEXT" commits TEXT while another window has the activation, "{left}TEXT" once the
+    // focus has moved to the line edit before the editor.
     QTest::addColumn<QStringList>("commits");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("focus");
@@ -425,6 +450,15 @@ void tst_FrontEnds::inputMethodCommits_data()
             << "<Tab>" << QStringList{"1", ".", "2"} << "1.2.." << 1 << 0;
         *row("a committed sign is refused") << "blank"
                                             << "<Tab>" << QStringList{"-5"} << "5..." << 0 << 1;
+        *row("a syllable committed as the window loses the focus is refused")
+            << "blank"
+            << "<Tab>1" << QStringList{QStringLiteral("{away}한")} << "1..." << 0 << 1;
+        *row("digits committed as the window loses the focus are refused")
+            << "blank"
+            << "<Tab>1" << QStringList{"{away}23"} << "1..." << 0 << 1;
+        *row("a syllable committed once the focus has left is refused")
+            << "blank"
+            << "<Tab>1" << QStringList{QStringLiteral("{left}한")} << "1..." << -1 << 1;
     }
 }
 
@@ -446,7 +480,14 @@ void tst_FrontEnds::inputMethodCommits()
         editor->setText(start);
     editor->type(keys);
     for (const QString& commit : commits) {
-        editor->commit(commit);
+        static const QLatin1String away("{away}");
+        static const QLatin1String left("{left}");
+        if (commit.startsWith(away))
+            QVERIFY(editor->switchWindowAwayAndBack(commit.mid(away.size())));
+        else if (commit.startsWith(left))
+            editor->commitAfterLeaving(commit.mid(left.size()));
+        else
+            editor->commit(commit);
         QCoreApplication::processEvents();
     }
 
