@@ -29,11 +29,12 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
             field->setActiveFocusOnTab(m_inside);
         m_announcedTexts[size_t(index)] = fieldText(index);
     }
+    // The readers mean something once the four fields are there.
     if (attached()) {
         for (const std::function<void()>& write : std::exchange(m_pendingWrites, {}))
             write();
+        m_rules.markReported();
     }
-    m_rules.markReported();
 }
 
 void AddressFieldRules::setFrame(QQuickItem* frame)
