@@ -75,73 +75,83 @@ FocusScope {
             parent = root
         }
 
+        // Written out rather than repeated: a Repeater and its delegates' rows cost more to
+        // make and hold than the fields themselves.
         Row {
             id: fields
             anchors.centerIn: parent
-            Repeater {
-                model: 4
-                delegate: Row {
-                    required property int index
-                    TextInput {
-                        id: field
-                        width: metrics.advanceWidth + 8
-                        horizontalAlignment: TextInput.AlignHCenter
-                        color: frame.color
-                        selectionColor: frame.selectionColor
-                        selectedTextColor: frame.selectedTextColor
-                        font: frame.font
-                        // The others are Tab stops while the editor has the focus (the rules).
-                        activeFocusOnTab: index === 0
-                        selectByMouse: true
-                        // The rules refuse edits while read-only; the field follows them so
-                        // that it neither edits nor asks an input method for text then.
-                        readOnly: rules.readOnly
-                        inputMethodHints: rules.inputMethodHints
-                        focus: index === 0
-                        objectName: "field" + index
-                        // Without the address, unlike the widget's fields: a description
-                        // bound to it would change, and be spoken, with every digit.
-                        Accessible.role: Accessible.EditableText
-                        Accessible.name: qsTranslate("qIPEdit", "Octet %1 of 4").arg(index + 1)
-                        Accessible.description: qsTranslate("qIPEdit",
-                            "Octet %1 of the IP address, 0 to 255").arg(index + 1)
-                        Accessible.readOnly: root.readOnly
-                        Keys.onPressed: (event) => {
-                            event.accepted = rules.keyPressed(index, event.key, event.text,
-                                                              event.modifiers)
-                        }
-                        onTextEdited: rules.edited(index)
-                        onActiveFocusChanged: rules.focusChanged(index, activeFocus)
-                        Component.onCompleted: rules.setField(index, field)
+            OctetField { index: 0 }
+            Dot {}
+            OctetField { index: 1 }
+            Dot {}
+            OctetField { index: 2 }
+            Dot {}
+            OctetField { index: 3 }
+        }
+    }
 
-                        // Passive: the field still places its caret and selects with the pointer.
-                        TapHandler {
-                            onTapped: (eventPoint, button) => {
-                                if (tapCount === 1 && rules.takeFieldClick())
-                                    root.clicked()
-                            }
-                        }
+    // One octet field; the rules know it by its index.
+    component OctetField: TextInput {
+        id: field
+        required property int index
+        width: metrics.advanceWidth + 8
+        horizontalAlignment: TextInput.AlignHCenter
+        color: frame.color
+        selectionColor: frame.selectionColor
+        selectedTextColor: frame.selectedTextColor
+        font: frame.font
+        // The others are Tab stops while the editor has the focus (the rules).
+        activeFocusOnTab: index === 0
+        selectByMouse: true
+        // The rules refuse edits while read-only; the field follows them so
+        // that it neither edits nor asks an input method for text then.
+        readOnly: rules.readOnly
+        inputMethodHints: rules.inputMethodHints
+        focus: index === 0
+        objectName: "field" + index
+        // Without the address, unlike the widget's fields: a description
+        // bound to it would change, and be spoken, with every digit.
+        Accessible.role: Accessible.EditableText
+        Accessible.name: qsTranslate("qIPEdit", "Octet %1 of 4").arg(index + 1)
+        Accessible.description: qsTranslate("qIPEdit",
+            "Octet %1 of the IP address, 0 to 255").arg(index + 1)
+        Accessible.readOnly: root.readOnly
+        Keys.onPressed: (event) => {
+            event.accepted = rules.keyPressed(index, event.key, event.text,
+                                              event.modifiers)
+        }
+        onTextEdited: rules.edited(index)
+        onActiveFocusChanged: rules.focusChanged(index, activeFocus)
+        Component.onCompleted: rules.setField(index, field)
 
-                        Text {
-                            objectName: "placeholder" + index
-                            anchors.centerIn: parent
-                            text: rules.placeholderPiece(root.placeholderText, index)
-                            visible: field.text.length === 0
-                            color: frame.placeholderTextColor
-                            font: frame.font
-                            Accessible.ignored: true
-                        }
-                    }
-                    Text {
-                        text: "."
-                        visible: index < 3
-                        color: frame.color
-                        font: frame.font
-                        Accessible.ignored: true
-                    }
-                }
+        // Passive: the field still places its caret and selects with the pointer.
+        TapHandler {
+            onTapped: (eventPoint, button) => {
+                if (tapCount === 1 && rules.takeFieldClick())
+                    root.clicked()
             }
         }
+
+        // Made only for an editor that has a placeholder.
+        Loader {
+            anchors.centerIn: parent
+            active: root.placeholderText.length > 0
+            sourceComponent: Text {
+                objectName: "placeholder" + index
+                text: rules.placeholderPiece(root.placeholderText, index)
+                visible: field.text.length === 0
+                color: frame.placeholderTextColor
+                font: frame.font
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    component Dot: Text {
+        text: "."
+        color: frame.color
+        font: frame.font
+        Accessible.ignored: true
     }
 
     TextMetrics {
