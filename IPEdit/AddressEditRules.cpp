@@ -123,21 +123,25 @@ AddressEditRules::Key AddressEditRules::keyFromQt(int qtKey)
     }
 }
 
+bool AddressEditRules::bindsNoStandardKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    const bool commandModifiers = modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return !commandModifiers && (qtKey < Qt::Key_Escape || qtKey == Qt::Key_Backspace);
+}
+
 AddressEditRules::KeyRole AddressEditRules::classifyKey(int qtKey, Qt::KeyboardModifiers modifiers,
                                                         const QString& text)
 {
     if (const Key key = keyFromQt(qtKey); key != Key::Other && key != Key::Backspace)
         return KeyRole::Move;
-    // No platform binds an edit command to a character key without Ctrl, Alt or Meta, nor to a
-    // bare Backspace: the usual keys skip the search of the key bindings, which costs more than
-    // the rest of the keystroke.
-    const bool commandModifiers = modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (!commandModifiers && qtKey == Qt::Key_Backspace)
+    // The usual keys skip the search of the key bindings, which costs more than the rest of
+    // the keystroke.
+    const bool plain = bindsNoStandardKey(qtKey, modifiers);
+    if (plain && qtKey == Qt::Key_Backspace)
         return KeyRole::Character;
-    const bool characterKey = qtKey < Qt::Key_Escape;
     const QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, text);
     const auto matchesAny = [&](std::initializer_list<QKeySequence::StandardKey> keys) {
-        if (characterKey && !commandModifiers)
+        if (plain)
             return false;
         return std::any_of(keys.begin(), keys.end(),
                            [&event](QKeySequence::StandardKey key) { return event.matches(key); });

@@ -114,6 +114,9 @@ public:
     // matched with every binding the platform has (Shift+Insert pastes as Ctrl+V does), which
     // needs a QGuiApplication.
     static KeyRole classifyKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+    // A character key or Backspace without Ctrl, Alt or Meta: no platform binds a standard key
+    // (an edit command, a move) to one, so its bindings need no search.
+    static bool bindsNoStandardKey(int qtKey, Qt::KeyboardModifiers modifiers);
     // The characters a Character key types, in order: "\b" for Backspace, the keypad's
     // decimal separator as a ".".
     static QString typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);

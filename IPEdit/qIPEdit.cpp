@@ -611,12 +611,23 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
-    case QEvent::ShortcutOverride:
+    case QEvent::ShortcutOverride: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A line edit that can edit takes such a key over any shortcut, after matching it
+        // against every standard key first; the field takes it at once.
+        const Qt::KeyboardModifiers held = key->modifiers();
+        const bool oneOrNoModifier =
+            held == Qt::NoModifier || held == Qt::ShiftModifier || held == Qt::KeypadModifier;
+        if (field && !field->isReadOnly() && oneOrNoModifier &&
+            AddressEditRules::bindsNoStandardKey(key->key(), held)) {
+            event->accept();
+            return true;
+        }
         // Let the label's mnemonic move the focus to field 0, as it would from outside.
-        if (field && field != d->FByteEdits[0] &&
-            d->isBuddyMnemonic(static_cast<QKeyEvent*>(event)))
+        if (field && field != d->FByteEdits[0] && d->isBuddyMnemonic(key))
             setFocusProxy(d->FByteEdits[0]);
         break;
+    }
     case QEvent::ContextMenu:
         // A right click from outside gives the focus to field 0: the menu belongs to the
         // field that has the focus, which the exit reduction covers.
