@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Counts the instructions of each benchmark scenario under callgrind, one process each, and
 prints every figure for the editor, for its reference and their ratio, beside the wall-clock
-time of the same phase. Exits 1 when a ratio is above its target.
+time of the same phase. Exits 1 when a ratio is above its gate: its target, or for a target
+not reached yet, a gate just above today's figure.
 
     count_instructions.py BUILD_DIR [--quick]   (--quick: the AddressField scenarios too)
 """
@@ -84,9 +85,13 @@ rows = []
 
 
 def row(figure, editor, reference, ratio, target, note=""):
-    rows.append((figure, editor, reference, f"{ratio:.2f}", f"<= {target}", note))
-    if ratio > target:
-        failures.append(f"{figure}: {ratio:.2f} is above {target}")
+    """target: the ratio aimed at, or (aimed at, gate) while the aim is not reached yet; the
+    run fails above the gate, which keeps what has been reached from slipping back."""
+    aim, gate = target if isinstance(target, tuple) else (target, target)
+    shown = f"<= {aim}" if aim == gate else f"<= {aim} (gate {gate})"
+    rows.append((figure, editor, reference, f"{ratio:.2f}", shown, note))
+    if ratio > gate:
+        failures.append(f"{figure}: {ratio:.2f} is above {gate}")
 
 
 def compared(figure, program, scenario, target, *arguments):

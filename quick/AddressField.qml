@@ -151,7 +151,6 @@ FocusScope {
         text: "."
         color: frame.color
         font: frame.font
-        Accessible.ignored: true
     }
 
     TextMetrics {
