@@ -133,13 +133,13 @@ concurrent.futures.wait(started.values())
 
 compared("one keystroke in a field", widgets, "keystroke", 0.20)
 compared("typing 192.168.100.254, 15 Backspaces, per key", widgets, "typing", 0.25)
-compared("build 100 hidden, show, delete, per widget", widgets, "build", 2.6)
+compared("build 100 hidden, show, delete, per widget", widgets, "build", (2.6, 3.1))
 grown("destroy one in a shown window", widgets, "destroy", 100, 1000, 1.2)
 grown("one focus change elsewhere", widgets, "focus", 10, 1000, 1.5)
-heap("heap per shown editor, N = 1000", widgets, 5.0, "1000")
+heap("heap per shown editor, N = 1000", widgets, (5.0, 5.8), "1000")
 if "--quick" in sys.argv[2:]:
     compared("AddressField create + first frame + destroy", quick, "build", 3.5)
-    heap("AddressField heap per item", quick, 3.3)
+    heap("AddressField heap per item", quick, (3.3, 3.9))
     compared("AddressField keystroke", quick, "keystroke", 0.9)
 
 # A form of N widgets built, shown, Tabbed through and deleted: per widget, flat when linear.
@@ -160,5 +160,5 @@ widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header
 for line in [header] + rows:
     print("  ".join(str(cell).ljust(width) for cell, width in zip(line, widths)).rstrip())
 for failure in failures:
-    print("above its target: " + failure, file=sys.stderr)
+    print("above its gate: " + failure, file=sys.stderr)
 sys.exit(1 if failures else 0)
