@@ -3,6 +3,7 @@
 
 #include "AddressText.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStringList>
@@ -194,17 +195,32 @@ AddressEditRules::KeyRole AddressEditRules::classifyKey(int qtKey, Qt::KeyboardM
     return KeyRole::Character;
 }
 
-QString AddressEditRules::typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+AddressEditRules::KeyOrigin AddressEditRules::keyOrigin(const QKeyEvent& event)
+{
+    return event.spontaneous() ? KeyOrigin::WindowSystem : KeyOrigin::Application;
+}
+
+QString AddressEditRules::typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text,
+                                    KeyOrigin origin)
 {
     if (qtKey == Qt::Key_Backspace)
         return QStringLiteral("\b");
     if (text.size() != 1)
         return text;
-    return QString(typedCharacter(text.front(), modifiers.testFlag(Qt::KeypadModifier)));
+    return QString(typedCharacter(text.front(), modifiers.testFlag(Qt::KeypadModifier), origin));
 }
 
-bool AddressEditRules::refusesKey(KeyRole role)
+bool AddressEditRules::takeKey(int field, KeyRole role, int qtKey, const QString& typed)
 {
+    // A written text clears the field's own undo, which knows nothing of a pasted address.
+    if (role == KeyRole::Undo && undoPaste())
+        return true;
+    const bool hadFocus = m_fields.focusedField() == field;
+    keyDown(field, keyFromQt(qtKey), typed);
+    // The move took the focus to another field: this one must not act on the key too (a Home
+    // there would move its caret, a Shift+Home leave a hidden selection).
+    if (hadFocus && m_fields.focusedField() != field)
+        return true;
     const bool edits = role == KeyRole::Cut || role == KeyRole::Undo || role == KeyRole::Edit;
     if (role != KeyRole::Refused && !(edits && m_readOnly))
         return false;
@@ -212,15 +228,10 @@ bool AddressEditRules::refusesKey(KeyRole role)
     return true;
 }
 
-QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad)
+QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad, KeyOrigin origin)
 {
-    return fromKeypad && character == u',' ? QChar(u'.') : character;
-}
-
-void AddressEditRules::entered(bool byKeyboard)
-{
-    if (byKeyboard)
-        selectWhole(0);
+    const bool separatorKey = fromKeypad || origin == KeyOrigin::Application;
+    return separatorKey && character == u',' ? QChar(u'.') : character;
 }
 
 void AddressEditRules::keyDown(int field, Key key, const QString& text)
@@ -322,10 +333,141 @@ bool AddressEditRules::isKeyboardFocus(Qt::FocusReason reason)
            reason == Qt::ShortcutFocusReason;
 }
 
-bool AddressEditRules::isFocusLentForAMoment(Qt::FocusReason reason)
+AddressEditRules::FocusCause AddressEditRules::focusCause(Qt::FocusReason reason)
 {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        return FocusCause::Keyboard;
+    case Qt::ShortcutFocusReason:
+        return FocusCause::Mnemonic;
+    case Qt::MouseFocusReason:
+        return FocusCause::Pointer;
+    case Qt::ActiveWindowFocusReason:
+        return FocusCause::WindowDeactivation;
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return FocusCause::Lent;
+    default:
+        return FocusCause::Program;
+    }
+}
+
+AddressEditRules::FocusAnswer AddressEditRules::focusIn(int field, FocusCause cause)
+{
+    FocusAnswer answer;
+    if (!isField(field))
+        return answer;
+    const bool byKeyboard = cause == FocusCause::Keyboard || cause == FocusCause::Mnemonic;
+    if (!m_focusInside) {
+        // Every way in leads to field 0; only a program reaches another field from outside.
+        if (field != 0) {
+            answer.redirectToFirst = true;
+            return answer;
+        }
+        m_focusInside = true;
+        m_focusField = 0;
+        m_focusLent = false;
+        m_keptSelections.fill(KeptSelection());
+        // As a line edit selects its text on keyboard focus: typing replaces the address.
+        if (byKeyboard && m_fields.focusedField() == 0)
+            selectWhole(0);
+        answer.entered = true;
+        return answer;
+    }
+    const int previous = std::exchange(m_focusField, field);
+    m_focusLent = false;
+    // Its leaving was lent, or never seen (the focus moved in an inactive window).
+    if (previous >= 0 && previous != field)
+        answer.reduce = previous;
+    const KeptSelection kept = std::exchange(m_keptSelections[size_t(field)], KeptSelection());
+    if (kept.start >= 0 && kept.text == m_fields.fieldText(field)) {
+        if (kept.caretAtStart)
+            m_fields.setSelection(field, kept.start + kept.length, -kept.length);
+        else
+            m_fields.setSelection(field, kept.start, kept.length);
+    }
+    // A mnemonic from inside enters again, as from outside.
+    if (cause == FocusCause::Mnemonic && field == 0 && m_fields.focusedField() == 0)
+        selectWhole(0);
+    return answer;
+}
+
+void AddressEditRules::fieldLosingFocus(int field)
+{
+    if (!isField(field) || !m_focusInside)
+        return;
+    KeptSelection& kept = m_keptSelections[size_t(field)];
+    kept = KeptSelection();
+    const int start = m_fields.selectionStart(field);
+    if (start < 0)
+        return;
+    kept.text = m_fields.fieldText(field);
+    kept.start = start;
+    kept.length = m_fields.selectionLength(field);
+    kept.caretAtStart = m_fields.cursorPosition(field) == start;
+}
+
+AddressEditRules::FocusAnswer AddressEditRules::focusOut(int field, FocusCause cause,
+                                                         bool toAnotherField)
+{
+    FocusAnswer answer;
+    interrupt();
+    // Outside, or a field already left: a toolkit may report a loss after the gain elsewhere.
+    if (!isField(field) || !m_focusInside || field != m_focusField)
+        return answer;
+    if (cause == FocusCause::WindowDeactivation || cause == FocusCause::Lent) {
+        m_focusLent = true;
+        answer.lent = true;
+        return answer;
+    }
+    answer.reduce = field;
+    if (toAnotherField) {
+        m_focusField = -1;
+        return answer;
+    }
+    m_focusInside = false;
+    m_focusField = -1;
+    m_focusLent = false;
+    m_keptSelections.fill(KeptSelection());
+    answer.exited = true;
+    return answer;
+}
+
+AddressEditRules::FocusAnswer AddressEditRules::lentFocusMovedOn()
+{
+    if (!m_focusInside || !m_focusLent)
+        return {};
+    return focusOut(m_focusField, FocusCause::Program, false);
+}
+
+QString AddressEditRules::accessibleName()
+{
+    return QCoreApplication::translate("AddressEditRules", "IP address");
+}
+
+QString AddressEditRules::accessibleDescription()
+{
+    return QCoreApplication::translate("AddressEditRules",
+                                       "IPv4 address in four octets; type digits, \".\" moves on");
+}
+
+QString AddressEditRules::fieldAccessibleName(int field)
+{
+    return QCoreApplication::translate("AddressEditRules", "Octet %1 of 4").arg(field + 1);
+}
+
+QString AddressEditRules::fieldAccessibleDescription(int field)
+{
+    return QCoreApplication::translate("AddressEditRules", "Octet %1 of the IP address, 0 to 255")
+        .arg(field + 1);
+}
+
+QString AddressEditRules::fieldAccessibleDescription(int field, const QString& address)
+{
+    return QCoreApplication::translate("AddressEditRules",
+                                       "Octet %1 of the IP address %2, 0 to 255")
+        .arg(QString::number(field + 1), address);
 }
 
 void AddressEditRules::commitText(const QString& text)
@@ -334,7 +476,8 @@ void AddressEditRules::commitText(const QString& text)
         m_fields.inputRejected();
         return;
     }
-    typeText(text);
+    QString typed = text;
+    typeText(typed.replace(u',', u'.'));
 }
 
 void AddressEditRules::typeText(const QString& text)
@@ -362,9 +505,10 @@ void AddressEditRules::typeText(const QString& text)
 
 Qt::InputMethodHints AddressEditRules::inputMethodHints()
 {
-    // Qt Virtual Keyboard's digits layout has no separator key in some versions; its numbers
-    // layout has the decimal separator.
-    return Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    // Qt Virtual Keyboard shows its digits layout: the ten digits and the locale's decimal
+    // separator. The numbers one for formatted numbers adds a dozen keys (signs, operators,
+    // brackets) that no octet takes.
+    return Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
 }
 
 void AddressEditRules::fieldChanged(int field)
@@ -409,6 +553,17 @@ bool AddressEditRules::takeFieldClick()
         return true;
     FSkipClick = false;
     return false;
+}
+
+void AddressEditRules::dotTapped(int dot)
+{
+    if (!isField(dot) || !hasNext(m_fields.fieldTag(dot)))
+        return;
+    const int next = m_fields.fieldTag(dot) + 1;
+    interrupt();
+    m_fields.focusField(next);
+    if (m_fields.focusedField() == next)
+        m_fields.setCursorPosition(next, 0);
 }
 
 void AddressEditRules::receiveText(int field, const QString& text, TextSource source)

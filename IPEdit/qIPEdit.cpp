@@ -2,6 +2,7 @@
 #include "qIPEdit.h"
 
 #include "FieldLayout.h"
+#include "qIPByteEdit_p.h"
 #include "qIPEditAccessible.h"
 #include "qIPEdit_p.h"
 
@@ -60,8 +61,8 @@ void focusMoved(QWidget* now)
         const auto& current = panelsInside();
         if (std::find(current.begin(), current.end(), panel) == current.end())
             continue;
-        if (panel->fieldIndex(now) < 0 && now->window() == panel->q->window() &&
-            panel->lastFocusedField)
+        if (panel->rules.hasFocusInside() && panel->fieldIndex(now) < 0 &&
+            now->window() == panel->q->window() && panel->lastFocusedField)
             panel->leaveMissedField(panel->lastFocusedField);
     }
 }
@@ -110,7 +111,13 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         // Painting its own background, a field repaints alone as it is typed into, not the
         // styled panel behind it.
         field->setAutoFillBackground(true);
-        field->OnKeyDown = [this, i](QObject*, QKeyEvent* event) { d->ByteEditKeyDown(i, event); };
+        qIPByteEditPrivate::get(field)->takeKey = [this, i](QKeyEvent* event,
+                                                            AddressEditRules::KeyRole role) {
+            d->keyOrigin = d->keyOrigins.take();
+            return d->rules.takeKey(i, role, event->key(),
+                                    AddressEditRules::typedText(event->key(), event->modifiers(),
+                                                                event->text(), d->keyOrigin));
+        };
         field->OnKeyPress = [this](QObject* sender, QChar& key) {
             d->ByteEditKeyPress(sender, key);
         };
@@ -151,7 +158,7 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
 
 qIPEdit::~qIPEdit()
 {
-    d->setFocusState(qIPEditPrivate::FocusState::Outside);
+    d->followFocusInside(false);
     setFocusProxy(nullptr);
     for (int i = 0; i < 4; ++i) {
         d->FByteEdits[i]->removeEventFilter(this);
@@ -323,12 +330,11 @@ void qIPEdit::setEnabled(bool enabled)
 
 void qIPEditPrivate::retranslate()
 {
-    q->setAccessibleDescription(
-        qIPEdit::tr("IPv4 address in four octets; type digits, \".\" moves on"));
+    q->setAccessibleDescription(AddressEditRules::accessibleDescription());
     for (int i = 0; i < 4; ++i) {
-        FByteEdits[size_t(i)]->setAccessibleName(qIPEdit::tr("Octet %1 of 4").arg(i + 1));
+        FByteEdits[size_t(i)]->setAccessibleName(AddressEditRules::fieldAccessibleName(i));
         FByteEdits[size_t(i)]->setAccessibleDescription(
-            qIPEdit::tr("Octet %1 of the IP address, 0 to 255").arg(i + 1));
+            AddressEditRules::fieldAccessibleDescription(i));
     }
 }
 
@@ -336,9 +342,8 @@ QString qIPEditPrivate::fieldDescription(int field) const
 {
     // Naming the whole address lets a screen reader's "where am I" in a field say it.
     if (q->isBlank())
-        return qIPEdit::tr("Octet %1 of the IP address, 0 to 255").arg(field + 1);
-    return qIPEdit::tr("Octet %1 of the IP address %2, 0 to 255")
-        .arg(QString::number(field + 1), q->text());
+        return AddressEditRules::fieldAccessibleDescription(field);
+    return AddressEditRules::fieldAccessibleDescription(field, q->text());
 }
 
 void qIPEditPrivate::setPartsEnabled(bool enabled)
@@ -466,22 +471,12 @@ void qIPEditPrivate::raiseTransition(const TNotifyEvent& handler,
     }
 }
 
-void qIPEditPrivate::ByteEditKeyDown(int field, QKeyEvent* event)
-{
-    keyFromKeypad = event->modifiers().testFlag(Qt::KeypadModifier);
-    QString text = event->text();
-    if (text.size() == 1)
-        text = AddressEditRules::typedCharacter(text.front(), keyFromKeypad);
-    rules.keyDown(field, AddressEditRules::keyFromQt(event->key()), text);
-    rules.refusesKey(
-        AddressEditRules::classifyKey(event->key(), event->modifiers(), event->text()));
-}
-
 void qIPEditPrivate::ByteEditKeyPress(QObject* Sender, QChar& Key)
 {
     const int field = fieldIndex(Sender);
     if (field >= 0)
-        Key = rules.filterCharacter(field, AddressEditRules::typedCharacter(Key, keyFromKeypad));
+        // The field has typed the keypad's separator as a "." already.
+        Key = rules.filterCharacter(field, AddressEditRules::typedCharacter(Key, false, keyOrigin));
 }
 
 // The field's own handling would insert the commit past the character filter and draw the
@@ -589,21 +584,15 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
+        // Keys come to the field that has the focus, through its window.
+        if (field && event->type() == QEvent::FocusIn)
+            d->keyOrigins.watch(field->window()->windowHandle());
         if (field)
             return d->focusEvent(field, static_cast<QFocusEvent*>(event));
         break;
     case QEvent::KeyPress:
         if (field && dynamic_cast<BackspaceHandOver*>(event) && !field->hasFocus())
             return true;
-        // Undo right after a pasted address takes the whole paste back; the fields' own undo
-        // knows nothing of it, as a written text clears it.
-        if (field) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (AddressEditRules::classifyKey(key->key(), key->modifiers(), key->text()) ==
-                    AddressEditRules::KeyRole::Undo &&
-                d->rules.undoPaste())
-                return true;
-        }
         break;
     case QEvent::InputMethod:
         if (field) {
@@ -655,55 +644,33 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-// The panel's focus, fed by every focus event of its fields:
-//
-//   state    event of a field                 next     what the panel does
-//   Outside  FocusIn (field 0)                Inside   entry: OnEnter, entered()
-//   Inside   FocusIn, back from a window      Inside   the field the focus had before, if
-//            or a menu                                 another, is left now
-//   Inside   FocusIn from another field       Inside   a selection kept from before returns
-//   Inside   FocusOut to a window or a menu   Inside   nothing: the field is not left
-//   Inside   FocusOut to another field        Inside   selection kept; exit reduction
-//   Inside   FocusOut out of the panel        Outside  exit reduction; OnExit, exited(),
-//                                                      editingFinished(); the panel's FocusOut
-//
-// Outside, fields 1 to 3 and the panel have field 0 as their focus proxy: Tab, Shift+Tab, a
-// click, a buddy label, an item view and setFocus() all give the focus to field 0 directly,
-// so no other field is ever focused on the way in or reported so to a screen reader. Inside,
-// the panel's proxy is the field that has the focus.
+// The panel's focus: each focus event of a field goes to the rules, which say what it means;
+// the panel applies that. Outside, fields 1 to 3 and the panel have field 0 as their focus
+// proxy: Tab, Shift+Tab, a click, a buddy label, an item view and setFocus() all give the
+// focus to field 0 directly, so no other field is ever focused on the way in or reported so
+// to a screen reader. Inside, the panel's proxy is the field that has the focus.
 bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
 {
     showFocusInFrame();
-    const bool temporary = AddressEditRules::isFocusLentForAMoment(event->reason());
+    const int index = fieldIndex(field);
+    const AddressEditRules::FocusCause cause = AddressEditRules::focusCause(event->reason());
     if (event->type() == QEvent::FocusIn) {
-        if (focusState == FocusState::Outside) {
-            enter(field, event);
-            return true;
-        }
-        qIPByteEdit* previous = lastFocusedField;
-        lastFocusedField = field;
-        setFocusProxies();
-        if (temporary) {
-            if (previous && previous != field)
-                leaveMissedField(previous);
-            return false;
-        }
         static_cast<QObject*>(field)->event(event);
-        restoreSelection(field);
-        if (event->reason() == Qt::ShortcutFocusReason && field == FByteEdits[0])
-            rules.entered(true);
+        lastFocusedField = field;
+        const AddressEditRules::FocusAnswer answer = rules.focusIn(index, cause);
+        followFocusInside(rules.hasFocusInside());
+        setFocusProxies();
+        applyFocusAnswer(answer, event->reason());
         return true;
     }
-    rules.interrupt();
-    if (focusState == FocusState::Outside || temporary)
+    const bool toAnotherField = fieldIndex(QApplication::focusWidget()) >= 0;
+    rules.fieldLosingFocus(index);
+    const AddressEditRules::FocusAnswer answer = rules.focusOut(index, cause, toAnotherField);
+    followFocusInside(rules.hasFocusInside());
+    if (answer.reduce < 0)
         return false;
-    if (fieldIndex(QApplication::focusWidget()) < 0) {
-        leave(field, event);
-        return true;
-    }
-    saveSelection(field);
     static_cast<QObject*>(field)->event(event);
-    ByteEditExit(field);
+    applyFocusAnswer(answer, event->reason());
     return true;
 }
 
@@ -724,40 +691,33 @@ void qIPEditPrivate::showFocusInFrame()
     }
 }
 
-void qIPEditPrivate::setFocusState(FocusState state)
+void qIPEditPrivate::followFocusInside(bool inside)
 {
-    focusState = state;
     std::vector<qIPEditPrivate*>& panels = panelsInside();
     const auto listed = std::find(panels.begin(), panels.end(), this);
-    if (state == FocusState::Inside && listed == panels.end()) {
+    if (inside && listed == panels.end()) {
         listenToFocusChanges();
         panels.push_back(this);
-    } else if (state == FocusState::Outside && listed != panels.end()) {
+    } else if (!inside && listed != panels.end()) {
         panels.erase(listed);
     }
 }
 
-void qIPEditPrivate::enter(qIPByteEdit* field, QFocusEvent* event)
+void qIPEditPrivate::applyFocusAnswer(const AddressEditRules::FocusAnswer& answer,
+                                      Qt::FocusReason reason)
 {
-    setFocusState(FocusState::Inside);
-    lastFocusedField = field;
+    if (answer.redirectToFirst)
+        FByteEdits[0]->setFocus(reason);
+    if (answer.reduce >= 0)
+        ByteEditExit(FByteEdits[size_t(answer.reduce)]);
+    if (answer.entered)
+        PanelEnter(q);
+    if (!answer.exited)
+        return;
+    // A handler of the reduction may have brought the focus back in.
+    if (!rules.hasFocusInside())
+        lastFocusedField = nullptr;
     setFocusProxies();
-    static_cast<QObject*>(field)->event(event);
-    if (field->hasFocus())
-        rules.entered(AddressEditRules::isKeyboardFocus(event->reason()));
-    PanelEnter(q);
-}
-
-void qIPEditPrivate::leave(qIPByteEdit* field, QFocusEvent* event)
-{
-    // Leaving the panel deselects, as any line edit does.
-    savedSelections.fill(SavedSelection());
-    static_cast<QObject*>(field)->event(event);
-    ByteEditExit(field);
-    setFocusState(FocusState::Outside);
-    lastFocusedField = nullptr;
-    setFocusProxies();
-    const Qt::FocusReason reason = event->reason();
     raiseTransition(q->OnExit, [this, reason] {
         Q_EMIT q->exited();
         Q_EMIT q->editingFinished();
@@ -770,35 +730,10 @@ void qIPEditPrivate::leave(qIPByteEdit* field, QFocusEvent* event)
 
 void qIPEditPrivate::setFocusProxies()
 {
-    const bool outside = focusState == FocusState::Outside;
+    const bool outside = !rules.hasFocusInside();
     for (size_t i = 1; i < 4; ++i)
         FByteEdits[i]->setFocusProxy(outside ? FByteEdits[0] : nullptr);
     q->setFocusProxy(outside || !lastFocusedField ? FByteEdits[0] : lastFocusedField);
-}
-
-// QLineEdit drops a selection when it loses the focus; a move to a neighbour and back keeps it.
-void qIPEditPrivate::saveSelection(qIPByteEdit* field)
-{
-    SavedSelection& saved = savedSelections[size_t(fieldIndex(field))];
-    saved = SavedSelection();
-    if (!field->hasSelectedText())
-        return;
-    saved.text = field->text();
-    saved.start = field->selectionStart();
-    saved.length = int(field->selectedText().size());
-    saved.caretAtStart = field->cursorPosition() == saved.start;
-}
-
-void qIPEditPrivate::restoreSelection(qIPByteEdit* field)
-{
-    SavedSelection& saved = savedSelections[size_t(fieldIndex(field))];
-    if (saved.start >= 0 && saved.text == field->text()) {
-        if (saved.caretAtStart)
-            field->setSelection(saved.start + saved.length, -saved.length);
-        else
-            field->setSelection(saved.start, saved.length);
-    }
-    saved = SavedSelection();
 }
 
 bool qIPEditPrivate::handleMouse(QWidget* part, QMouseEvent* event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qIPEditAccessible.h"
 
+#include "AddressEditRules.h"
 #include "qIPEdit.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ QString qIPEditAccessible::text(QAccessible::Text t) const
             return panel()->accessibleName();
         if (const QString buddy = buddyText(panel()); !buddy.isEmpty())
             return buddy;
-        return qIPEdit::tr("IP address");
+        return IPEdit::AddressEditRules::accessibleName();
     case QAccessible::Value:
         return panel()->text();
     default:

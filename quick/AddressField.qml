@@ -39,14 +39,14 @@ FocusScope {
     onActiveFocusChanged: if (activeFocus) rules.focusAField()
 
     implicitWidth: Math.max(frame.implicitWidth, fields.implicitWidth + frame.leftPadding + frame.rightPadding)
-    implicitHeight: frame.implicitHeight
-    // As the widget: an address read as one text, the fields being where it is edited. The
-    // widget's catalogue (ipedit_ko.qm) translates these too. The value a screen reader reads
-    // is the text property, the address.
+    implicitHeight: Math.max(frame.implicitHeight,
+                             fields.implicitHeight + frame.topPadding + frame.bottomPadding)
+    // As the widget: an address read as one text, the fields being where it is edited, with
+    // the widget's texts from the rules. The value a screen reader reads is the text property,
+    // the address.
     Accessible.role: Accessible.EditableText
-    Accessible.name: qsTranslate("qIPEdit", "IP address")
-    Accessible.description: qsTranslate("qIPEdit",
-        "IPv4 address in four octets; type digits, \".\" moves on")
+    Accessible.name: rules.accessibleName
+    Accessible.description: rules.accessibleDescription
     Accessible.readOnly: true
 
     AddressFieldRules {
@@ -76,16 +76,17 @@ FocusScope {
         }
 
         // Written out rather than repeated: a Repeater and its delegates' rows cost more to
-        // make and hold than the fields themselves.
+        // make and hold than the fields themselves. The fourth dot of the widget has no
+        // counterpart here.
         Row {
             id: fields
             anchors.centerIn: parent
-            OctetField { index: 0 }
-            Dot {}
+            OctetField { id: field0; index: 0 }
+            Dot { index: 0 }
             OctetField { index: 1 }
-            Dot {}
+            Dot { index: 1 }
             OctetField { index: 2 }
-            Dot {}
+            Dot { index: 2 }
             OctetField { index: 3 }
         }
     }
@@ -94,8 +95,11 @@ FocusScope {
     component OctetField: TextInput {
         id: field
         required property int index
-        width: metrics.advanceWidth + 8
+        // At least 24 px each way, a pointer target's least (WCAG 2.5.8).
+        width: Math.max(metrics.advanceWidth + 8, 24)
+        height: Math.max(implicitHeight, 24)
         horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
         color: frame.color
         selectionColor: frame.selectionColor
         selectedTextColor: frame.selectedTextColor
@@ -109,12 +113,9 @@ FocusScope {
         inputMethodHints: rules.inputMethodHints
         focus: index === 0
         objectName: "field" + index
-        // Without the address, unlike the widget's fields: a description
-        // bound to it would change, and be spoken, with every digit.
         Accessible.role: Accessible.EditableText
-        Accessible.name: qsTranslate("qIPEdit", "Octet %1 of 4").arg(index + 1)
-        Accessible.description: qsTranslate("qIPEdit",
-            "Octet %1 of the IP address, 0 to 255").arg(index + 1)
+        Accessible.name: rules.fieldAccessibleNames[index]
+        Accessible.description: rules.fieldAccessibleDescriptions[index]
         Accessible.readOnly: root.readOnly
         Keys.onPressed: (event) => {
             event.accepted = rules.keyPressed(index, event.key, event.text,
@@ -123,6 +124,33 @@ FocusScope {
         onTextEdited: rules.edited(index)
         onActiveFocusChanged: rules.focusChanged(index, activeFocus)
         Component.onCompleted: rules.setField(index, field)
+
+        // What the rules do to this field.
+        Connections {
+            target: rules
+            function onWriteRequested(i, text) {
+                if (i === index) {
+                    field.text = text
+                    field.cursorPosition = 0
+                }
+            }
+            function onCursorRequested(i, position) {
+                if (i === index)
+                    field.cursorPosition = position
+            }
+            function onSelectionRequested(i, start, end) {
+                if (i === index)
+                    field.select(start, end)
+            }
+            function onRemovalRequested(i, start, end) {
+                if (i === index)
+                    field.remove(start, end)
+            }
+            function onInsertionRequested(i, position, text) {
+                if (i === index)
+                    field.insert(position, text)
+            }
+        }
 
         // Passive: the field still places its caret and selects with the pointer.
         TapHandler {
@@ -147,10 +175,27 @@ FocusScope {
         }
     }
 
+    // The dot after a field; a Text item has no accessible object of its own, so a screen
+    // reader meets only the fields.
     component Dot: Text {
+        required property int index
+        objectName: "dot" + index
         text: "."
+        height: field0.height
+        verticalAlignment: Text.AlignVCenter
         color: frame.color
         font: frame.font
+
+        // The field after the dot takes the focus; a click on a dot is one of
+        // the editor's, as on the widget.
+        TapHandler {
+            onPressedChanged: if (pressed) rules.dotPressed(index)
+            onTapped: (eventPoint, button) => {
+                rules.dotTapped(index)
+                if (tapCount === 1)
+                    root.clicked()
+            }
+        }
     }
 
     TextMetrics {

@@ -3,11 +3,14 @@
 #define IPEDIT_ADDRESSFIELDRULES_H
 
 #include <IPEdit/AddressEditRules.h>
+#include <IPEdit/KeyOriginWatch.h>
 
 #include <QInputMethodEvent>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -27,6 +30,15 @@ class AddressFieldRules : public QObject, public IPEdit::FieldAccess
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     // What the fields ask of an input method: a number keyboard, as the widget's fields do.
     Q_PROPERTY(Qt::InputMethodHints inputMethodHints READ inputMethodHints CONSTANT)
+    // What screen readers read, from the rules unit, as the widget reads them; they follow the
+    // language installed.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY accessibleTextsChanged)
+    Q_PROPERTY(
+        QString accessibleDescription READ accessibleDescription NOTIFY accessibleTextsChanged)
+    Q_PROPERTY(
+        QStringList fieldAccessibleNames READ fieldAccessibleNames NOTIFY accessibleTextsChanged)
+    Q_PROPERTY(QStringList fieldAccessibleDescriptions READ fieldAccessibleDescriptions NOTIFY
+                   accessibleTextsChanged)
 
 public:
     explicit AddressFieldRules(QObject* parent = nullptr);
@@ -40,13 +52,17 @@ public:
     bool readOnly() const;
     Qt::InputMethodHints inputMethodHints() const;
     void setReadOnly(bool readOnly);
+    QString accessibleName() const;
+    QString accessibleDescription() const;
+    QStringList fieldAccessibleNames() const;
+    QStringList fieldAccessibleDescriptions() const;
 
     // The field of that index, a TextInput.
     Q_INVOKABLE void setField(int index, QQuickItem* field);
     // Makes the style's text field that holds the fields a focus scope, so that it has the
     // active focus, and shows the style's focus look, while a field has it.
     Q_INVOKABLE void setFrame(QQuickItem* frame);
-    // The AddressField these rules belong to.
+    // The AddressField these rules belong to, once it is complete.
     Q_INVOKABLE void setEditor(QQuickItem* editor);
     // The editor has the active focus but no field has it: field 0 takes it.
     Q_INVOKABLE void focusAField();
@@ -63,6 +79,10 @@ public:
     Q_INVOKABLE QString placeholderPiece(const QString& placeholder, int field) const;
     // A click on a field: false when the "." typed just before asks that it not be reported.
     Q_INVOKABLE bool takeFieldClick();
+    // A press and a tap on the dot after the field of that index: a tap that began inside the
+    // editor gives the field after the dot the focus; one that began outside was an entry.
+    Q_INVOKABLE void dotPressed(int dot);
+    Q_INVOKABLE void dotTapped(int dot);
     // The numbers a field accepts, as on the widget: 0 to 255 by default; a field left is
     // clamped into its range after its reduction, and acceptableInput checks the ranges.
     Q_INVOKABLE void setFieldRange(int field, int minimum, int maximum);
@@ -98,6 +118,16 @@ Q_SIGNALS:
     // A key or a text the rules refused (FieldAccess::inputRejected, which this overrides,
     // has the name a signal would want).
     void rejected();
+    void accessibleTextsChanged();
+
+    // What the rules do to a field, which AddressField.qml carries out in that field at once:
+    // write a text as a program writes it (the caret at 0), move the caret, select from start
+    // to end (nothing when they are equal), remove from start to end, insert at a position.
+    void writeRequested(int field, const QString& text);
+    void cursorRequested(int field, int position);
+    void selectionRequested(int field, int start, int end);
+    void removalRequested(int field, int start, int end);
+    void insertionRequested(int field, int position, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,10 +146,9 @@ private:
     // The focus path: decided at once, reported once the focus change is over.
     bool filterFocusPath(QObject* watched, QEvent* event);
     bool deliverThenReport(QObject* watched, QEvent* event);
-    void enter();
-    void leave(int field);
+    void applyFocusAnswer(int field, const IPEdit::AddressEditRules::FocusAnswer& answer);
     void lendFocus(int field);
-    int endLending();
+    void endLending();
     void lentFocusMoved();
     void setOutside(bool outside);
     void report(std::function<void()> report);
@@ -130,27 +159,32 @@ private:
     // The field of that index, or null for an index outside the four fields.
     QQuickItem* item(int field) const;
     void reportAcceptable();
+    // Qt Quick hands a key to the item as a new event, which is never spontaneous: where a key
+    // comes from is known only in the window.
+    void watchWindow(QQuickWindow* window);
 
     IPEdit::AddressEditRules m_rules;
     std::array<QPointer<QQuickItem>, 4> m_fields;
     // Each field's text as screen readers last heard of it.
     std::array<QString, 4> m_announcedTexts;
     std::vector<std::function<void()>> m_pendingWrites;
-    bool m_inside = false;
+    using FocusCause = IPEdit::AddressEditRules::FocusCause;
     bool m_redirecting = false;
-    bool m_enteredByKeyboard = false;
+    // How the focus last came to a field, and went from each, as the focus events tell it.
+    FocusCause m_focusInCause = FocusCause::Program;
+    std::array<FocusCause, 4> m_focusOutCauses{FocusCause::Program, FocusCause::Program,
+                                               FocusCause::Program, FocusCause::Program};
     bool m_inserting = false;
     // What a focus change causes, waiting until the change is over.
     std::vector<std::function<void()>> m_reports;
     bool m_reportsPosted = false;
     bool m_sendingReports = false;
     int m_delivering = 0;
-    // A field whose focus-out was for another window, a popup or a menu bar.
-    std::array<bool, 4> m_lostForAMoment{};
-    // The field that lent the focus that way, and the item that got it.
-    int m_lentBy = -1;
+    // The item that got the focus a field lent to another window, a popup or a menu bar.
     QPointer<QQuickItem> m_lentTo;
     QMetaObject::Connection m_lentWatch;
+    bool m_dotPressedInside = false;
+    IPEdit::KeyOriginWatch m_keyOrigins;
 };
 
 #endif

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <IPEdit/AddressEditRules.h>
 #include <IPEdit/Translation.h>
 
 #include <QCoreApplication>
@@ -22,7 +23,10 @@ void tst_Translation::needsTheApplication()
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
     QVERIFY(IPEdit::installTranslator(QLocale(QLocale::Korean, QLocale::SouthKorea)));
-    QCOMPARE(QCoreApplication::translate("qIPEdit", "IP address"), QStringLiteral("IP 주소"));
+    // The texts screen readers read are the rules', for both front ends.
+    QCOMPARE(IPEdit::AddressEditRules::accessibleName(), QStringLiteral("IP 주소"));
+    QCOMPARE(IPEdit::AddressEditRules::fieldAccessibleName(1), QStringLiteral("옥텟 2/4"));
+    QCOMPARE(QCoreApplication::translate("qIPEdit", "Copy Address"), QStringLiteral("주소 복사"));
 }
 
 QTEST_APPLESS_MAIN(tst_Translation)

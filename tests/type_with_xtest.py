@@ -4,7 +4,7 @@
 manager would and checks the address it prints.
   type_with_xtest.py PROBE [--clipboard=TEXT] [--selection=TEXT] INPUT EXPECTED
 INPUT is typed character by character; "^V" stands for Ctrl+V, "<middle>" for a middle
-click on field 1, "<S-Tab>" for Shift+Tab and "<NAME>" for the key of that X keysym name
+click on field 1, "<click>" for a left click there, "<S-Tab>" for Shift+Tab and "<NAME>" for the key of that X keysym name
 (<F2>, <Return>, <Tab>). Each key or click goes once the probe has reported the one before
 released, and every wait has a deadline."""
 import os
@@ -68,6 +68,17 @@ def tap(screen, lines, name):
     release(screen, lines, name)
 
 
+def close_and_take_address(screen, title, take_address, program):
+    """Closes the probe's window as a window manager would; the address the probe then prints
+    (take_address() reads it) and its exit code."""
+    window = find_window(screen.screen().root, title)
+    if window is None:
+        sys.exit(f"the window {title!r} is gone")
+    close_window(screen, window)
+    text = take_address()
+    return text, program.wait(timeout=DEADLINE)
+
+
 def main():
     probe, *options, typed, expected = sys.argv[1:]
     program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
@@ -85,13 +96,14 @@ def main():
                 tap(screen, lines, "v")
                 release(screen, lines, "Control_L")
                 i += 2
-            elif typed.startswith("<middle>", i):
+            elif typed.startswith("<middle>", i) or typed.startswith("<click>", i):
+                button = 2 if typed.startswith("<middle>", i) else 1
                 xtest.fake_input(screen, X.MotionNotify, x=centre[0], y=centre[1])
-                xtest.fake_input(screen, X.ButtonPress, 2)
-                xtest.fake_input(screen, X.ButtonRelease, 2)
+                xtest.fake_input(screen, X.ButtonPress, button)
+                xtest.fake_input(screen, X.ButtonRelease, button)
                 screen.sync()
-                released(lines, "the middle button")
-                i += len("<middle>")
+                released(lines, f"button {button}")
+                i += len("<middle>" if button == 2 else "<click>")
             elif typed.startswith("<S-Tab>", i):
                 key(screen, "Shift_L", True)
                 tap(screen, lines, "Tab")
@@ -105,12 +117,8 @@ def main():
                 tap(screen, lines, KEYSYMS.get(typed[i], typed[i]))
                 i += 1
         # Every key has been handled: the close comes after all of them.
-        window = find_window(screen.screen().root, "IPEdit typing probe")
-        if window is None:
-            sys.exit("the probe's window is gone")
-        close_window(screen, window)
-        text = lines.next("the address").strip()
-        code = program.wait(timeout=DEADLINE)
+        text, code = close_and_take_address(screen, "IPEdit typing probe",
+                                            lambda: lines.next("the address").strip(), program)
     finally:
         if program.poll() is None:
             program.kill()
