@@ -129,6 +129,14 @@ void keystroke()
             key(i % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace);
     };
     typeKeys();
+    // A focus the editor sends elsewhere would leave keys that type nothing, and cheap.
+    const QString before = widget->property(forEditor ? "Text" : "text").toString();
+    key(Qt::Key_5);
+    if (widget->property(forEditor ? "Text" : "text").toString() == before) {
+        std::fprintf(stderr, "the keys type nothing\n");
+        std::exit(1);
+    }
+    key(Qt::Key_Backspace);
     phase("keystroke", keys, typeKeys);
 }
 

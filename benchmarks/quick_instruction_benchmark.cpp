@@ -110,8 +110,10 @@ void keystroke(bool editor)
     QQuickItem* item = scene.create();
     scene.nextFrame();
     if (editor) {
+        // In by field 0, as every way in leads there, then on to the last field.
+        findItem(item, QStringLiteral("field0"))->forceActiveFocus(Qt::TabFocusReason);
         auto* field = findItem(item, QStringLiteral("field3"));
-        field->forceActiveFocus(Qt::TabFocusReason);
+        field->forceActiveFocus(Qt::OtherFocusReason);
         field->setProperty("cursorPosition", 1);
     } else {
         item->forceActiveFocus(Qt::TabFocusReason);
@@ -126,6 +128,15 @@ void keystroke(bool editor)
         }
     };
     typeKeys();
+    // A focus the editor sends elsewhere would leave keys that type nothing, and cheap.
+    const QString before = item->property("text").toString();
+    QTest::keyClick(&scene.window, Qt::Key_5);
+    if (item->property("text").toString() == before) {
+        std::fprintf(stderr, "the keys type nothing\n");
+        std::exit(1);
+    }
+    QTest::keyClick(&scene.window, Qt::Key_Backspace);
+    scene.nextFrame();
     phase("keystroke", keys, typeKeys);
 }
 
