@@ -83,11 +83,27 @@ FocusScope {
             anchors.centerIn: parent
             OctetField { id: field0; index: 0 }
             Dot { index: 0 }
-            OctetField { index: 1 }
+            OctetField { id: field1; index: 1 }
             Dot { index: 1 }
-            OctetField { index: 2 }
+            OctetField { id: field2; index: 2 }
             Dot { index: 2 }
-            OctetField { index: 3 }
+            OctetField { id: field3; index: 3 }
+        }
+    }
+
+    // What the rules do to a field; one listener for the four.
+    readonly property var _fields: [field0, field1, field2, field3]
+    Connections {
+        target: rules
+        function onWriteRequested(i, text) {
+            root._fields[i].text = text
+            root._fields[i].cursorPosition = 0
+        }
+        function onCursorRequested(i, position) { root._fields[i].cursorPosition = position }
+        function onSelectionRequested(i, start, end) { root._fields[i].select(start, end) }
+        function onRemovalRequested(i, start, end) { root._fields[i].remove(start, end) }
+        function onInsertionRequested(i, position, text) {
+            root._fields[i].insert(position, text)
         }
     }
 
@@ -124,33 +140,6 @@ FocusScope {
         onTextEdited: rules.edited(index)
         onActiveFocusChanged: rules.focusChanged(index, activeFocus)
         Component.onCompleted: rules.setField(index, field)
-
-        // What the rules do to this field.
-        Connections {
-            target: rules
-            function onWriteRequested(i, text) {
-                if (i === index) {
-                    field.text = text
-                    field.cursorPosition = 0
-                }
-            }
-            function onCursorRequested(i, position) {
-                if (i === index)
-                    field.cursorPosition = position
-            }
-            function onSelectionRequested(i, start, end) {
-                if (i === index)
-                    field.select(start, end)
-            }
-            function onRemovalRequested(i, start, end) {
-                if (i === index)
-                    field.remove(start, end)
-            }
-            function onInsertionRequested(i, position, text) {
-                if (i === index)
-                    field.insert(position, text)
-            }
-        }
 
         // Passive: the field still places its caret and selects with the pointer.
         TapHandler {
