@@ -82,12 +82,44 @@ FocusScope {
             id: fields
             anchors.centerIn: parent
             OctetField { id: field0; index: 0 }
-            Dot { index: 0 }
+            Dot { id: dot0; index: 0 }
             OctetField { id: field1; index: 1 }
             Dot { index: 1 }
             OctetField { id: field2; index: 2 }
             Dot { index: 2 }
             OctetField { id: field3; index: 3 }
+        }
+
+        // The placeholder's pieces, each over its field while that field is empty: made only
+        // for an editor that has a placeholder, in a row laid out as the fields are.
+        Loader {
+            anchors.fill: fields
+            active: root.placeholderText.length > 0
+            sourceComponent: Row {
+                Repeater {
+                    model: 4
+                    Row {
+                        required property int index
+                        Text {
+                            objectName: "placeholder" + index
+                            width: root._fields[index].width
+                            height: root._fields[index].height
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            text: rules.placeholderPiece(root.placeholderText, index)
+                            visible: root._fields[index].text.length === 0
+                            color: frame.placeholderTextColor
+                            font: frame.font
+                            Accessible.ignored: true
+                        }
+                        // Where the dot is.
+                        Item {
+                            width: index < 3 ? dot0.width : 0
+                            height: 1
+                        }
+                    }
+                }
+            }
         }
     }
 
@@ -149,19 +181,6 @@ FocusScope {
             }
         }
 
-        // Made only for an editor that has a placeholder.
-        Loader {
-            anchors.centerIn: parent
-            active: root.placeholderText.length > 0
-            sourceComponent: Text {
-                objectName: "placeholder" + index
-                text: rules.placeholderPiece(root.placeholderText, index)
-                visible: field.text.length === 0
-                color: frame.placeholderTextColor
-                font: frame.font
-                Accessible.ignored: true
-            }
-        }
     }
 
     // The dot after a field; a Text item has no accessible object of its own, so a screen
