@@ -180,7 +180,6 @@ FocusScope {
                     root.clicked()
             }
         }
-
     }
 
     // The dot after a field; a Text item has no accessible object of its own, so a screen
