@@ -7,15 +7,14 @@
 // prints its wall-clock time instead, and the heap scenario prints bytes per widget.
 //   instruction_benchmark SCENARIO editor|reference [N]
 // Scenarios: keystroke, typing, build, destroy N, focus N, heap N, form N.
+#include "CountedPhase.h"
+
 #include <IPEdit/qIPEdit.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <valgrind/callgrind.h>
 
 #include <malloc.h>
 
@@ -32,29 +31,6 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-}
-
-// Counts the instructions of what runs inside, under callgrind; times it otherwise.
-template <typename Work>
-void phase(const char* figure, int divisor, Work work)
-{
-    const bool counted = RUNNING_ON_VALGRIND;
-    QElapsedTimer timer;
-    if (counted) {
-        CALLGRIND_ZERO_STATS;
-        CALLGRIND_TOGGLE_COLLECT;
-    }
-    timer.start();
-    work();
-    const qint64 nanoseconds = timer.nsecsElapsed();
-    if (counted) {
-        CALLGRIND_TOGGLE_COLLECT;
-        char name[64];
-        std::snprintf(name, sizeof name, "%s:%d", figure, divisor);
-        CALLGRIND_DUMP_STATS_AT(name);
-    } else {
-        std::printf("%s %.3f us\n", figure, nanoseconds / 1e3 / divisor);
-    }
 }
 
 void showActive(QWidget& window)
@@ -137,7 +113,7 @@ void keystroke()
         std::exit(1);
     }
     key(Qt::Key_Backspace);
-    phase("keystroke", keys, typeKeys);
+    countedPhase("keystroke", keys, typeKeys);
 }
 
 // A whole address typed from the start, then taken back with 15 Backspaces; per key.
@@ -169,7 +145,7 @@ void typing()
     restart();
     typeAddress();
     restart();
-    phase("typing", 30, typeAddress);
+    countedPhase("typing", 30, typeAddress);
 }
 
 // 100 widgets built in a hidden window, shown and painted, then the window deleted; per widget.
@@ -186,7 +162,7 @@ void build()
         settle();
     };
     buildShowDelete();
-    phase("build", 100, buildShowDelete);
+    countedPhase("build", 100, buildShowDelete);
 }
 
 // Widgets deleted one by one from a shown window of count: the deletions alone, the window
@@ -198,7 +174,7 @@ void destroy(int count)
     showActive(*window);
     constexpr int deleted = 20;
     auto deleteOne = [&widgets](int index) {
-        phase("destroy", 1, [&] { delete widgets[size_t(index)]; });
+        countedPhase("destroy", 1, [&] { delete widgets[size_t(index)]; });
         settle();
     };
     const int step = count / deleted;
@@ -225,7 +201,7 @@ void focus(int count)
     };
     moveFocus();
     settle();
-    phase("focus", moves, moveFocus);
+    countedPhase("focus", moves, moveFocus);
 }
 
 // Heap bytes per widget of count built in a shown window.
@@ -264,7 +240,7 @@ void form(int size)
         settle();
     };
     wholeForm(10);
-    phase("form", size, [&] { wholeForm(size); });
+    countedPhase("form", size, [&] { wholeForm(size); });
 }
 
 } // namespace

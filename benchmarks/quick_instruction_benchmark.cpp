@@ -2,17 +2,15 @@
 // The Qt Quick scenarios of instruction_benchmark: AddressField against a TextField with the
 // input mask 000.000.000.000, in a shown and active window on the software renderer.
 //   quick_instruction_benchmark build|keystroke|heap editor|reference
+#include "CountedPhase.h"
 #include "FindItem.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-#include <valgrind/callgrind.h>
 
 #include <malloc.h>
 
@@ -22,28 +20,6 @@
 #include <vector>
 
 namespace {
-
-template <typename Work>
-void phase(const char* figure, int divisor, Work work)
-{
-    const bool counted = RUNNING_ON_VALGRIND;
-    if (counted) {
-        CALLGRIND_ZERO_STATS;
-        CALLGRIND_TOGGLE_COLLECT;
-    }
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    const qint64 nanoseconds = timer.nsecsElapsed();
-    if (counted) {
-        CALLGRIND_TOGGLE_COLLECT;
-        char name[64];
-        std::snprintf(name, sizeof name, "%s:%d", figure, divisor);
-        CALLGRIND_DUMP_STATS_AT(name);
-    } else {
-        std::printf("%s %.3f us\n", figure, nanoseconds / 1e3 / divisor);
-    }
-}
 
 class Scene
 {
@@ -101,7 +77,7 @@ void build(bool editor)
         scene.nextFrame();
     };
     createShowDestroy();
-    phase("build", 1, createShowDestroy);
+    countedPhase("build", 1, createShowDestroy);
 }
 
 void keystroke(bool editor)
@@ -137,7 +113,7 @@ void keystroke(bool editor)
     }
     QTest::keyClick(&scene.window, Qt::Key_Backspace);
     scene.nextFrame();
-    phase("keystroke", keys, typeKeys);
+    countedPhase("keystroke", keys, typeKeys);
 }
 
 void heap(bool editor)
