@@ -293,17 +293,24 @@ void qIPEditPrivate::retranslate()
     for (int i = 0; i < 4; ++i) {
         FByteEdits[size_t(i)]->setAccessibleName(qIPEdit::tr("Octet %1 of 4").arg(i + 1));
         FByteEdits[size_t(i)]->setAccessibleDescription(
-            qIPEdit::tr("Octet %1 of the IP address, 0 to 255").arg(i + 1));
+            fieldDescription(i));
     }
 }
 
 QString qIPEditPrivate::fieldDescription(int field) const
 {
-    // Naming the whole address lets a screen reader's "where am I" in a field say it.
-    if (q->isBlank())
-        return qIPEdit::tr("Octet %1 of the IP address, 0 to 255").arg(field + 1);
-    return qIPEdit::tr("Octet %1 of the IP address %2, 0 to 255")
-        .arg(QString::number(field + 1), q->text());
+    const QString number = QString::number(field + 1);
+    const QString minimum = QString::number(rules.fieldMinimum(field));
+    const QString maximum = QString::number(rules.fieldMaximum(field));
+    // Naming the whole address lets a screen reader's "where am I" in a field say it; a blank
+    // editor gives its hint instead, as a line edit describes itself by its placeholder.
+    if (!q->isBlank())
+        return qIPEdit::tr("Octet %1 of the IP address %2, %3 to %4")
+            .arg(number, q->text(), minimum, maximum);
+    if (!placeholder.isEmpty())
+        return qIPEdit::tr("Octet %1 of the IP address, %2 to %3, for example %4")
+            .arg(number, minimum, maximum, placeholder);
+    return qIPEdit::tr("Octet %1 of the IP address, %2 to %3").arg(number, minimum, maximum);
 }
 
 void qIPEditPrivate::setPartsEnabled(bool enabled)

@@ -61,6 +61,11 @@ QString qIPEditAccessible::text(QAccessible::Text t) const
         return qIPEdit::tr("IP address");
     case QAccessible::Value:
         return panel()->text();
+    case QAccessible::Description:
+        // A blank editor is described by its hint, as a line edit by its placeholder.
+        if (panel()->isBlank() && !panel()->placeholderText().isEmpty())
+            return panel()->placeholderText();
+        return QAccessibleWidget::text(t);
     default:
         return QAccessibleWidget::text(t);
     }
@@ -70,7 +75,11 @@ QAccessible::State qIPEditAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.focused = false;
-    state.readOnly = true;
+    // A screen reader says "read only" of a read-only text: only of an editor that is.
+    if (panel()->isReadOnly())
+        state.readOnly = true;
+    else
+        state.editable = true;
     state.selectableText = true;
     return state;
 }

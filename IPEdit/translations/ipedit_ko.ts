@@ -25,6 +25,18 @@
         <translation>IP 주소 %2의 %1번째 옥텟, 0부터 255까지</translation>
     </message>
     <message>
+        <source>Octet %1 of the IP address, %2 to %3</source>
+        <translation>IP 주소의 %1번째 옥텟, %2부터 %3까지</translation>
+    </message>
+    <message>
+        <source>Octet %1 of the IP address %2, %3 to %4</source>
+        <translation>IP 주소 %2의 %1번째 옥텟, %3부터 %4까지</translation>
+    </message>
+    <message>
+        <source>Octet %1 of the IP address, %2 to %3, for example %4</source>
+        <translation>IP 주소의 %1번째 옥텟, %2부터 %3까지, 예: %4</translation>
+    </message>
+    <message>
         <source>Copy Address</source>
         <translation>주소 복사</translation>
     </message>
