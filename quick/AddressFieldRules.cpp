@@ -26,7 +26,7 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     if (field) {
         field->installEventFilter(this);
         if (index > 0)
-            field->setActiveFocusOnTab(m_inside);
+            field->setActiveFocusOnTab(m_inside && !m_rules.isReadOnly());
         m_announcedTexts[size_t(index)] = fieldText(index);
     }
     if (attached()) {
@@ -129,6 +129,7 @@ void AddressFieldRules::setReadOnly(bool readOnly)
     if (readOnly == m_rules.isReadOnly())
         return;
     m_rules.setReadOnly(readOnly);
+    setOutside(!m_inside);
     Q_EMIT readOnlyChanged();
 }
 
@@ -290,6 +291,8 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
 {
     using KeyRole = AddressEditRules::KeyRole;
     const auto held = Qt::KeyboardModifiers(modifiers);
+    if (tabOutOfEditor(key, held))
+        return true;
     const KeyRole role = AddressEditRules::classifyKey(key, held, text);
     // A written text clears the field's own undo, which knows nothing of a pasted address.
     if (role == KeyRole::Undo && m_rules.undoPaste())
@@ -394,13 +397,27 @@ void AddressFieldRules::leave(int field)
 }
 
 // Outside, field 0 is the editor's only Tab stop, as the widget's fields have field 0 as their
-// focus proxy: Shift+Tab from the control after lands there, not in field 3.
+// focus proxy: Shift+Tab from the control after lands there, not in field 3. Read-only, it is
+// the only one inside too, as a read-only text field is one stop.
 void AddressFieldRules::setOutside(bool outside)
 {
     for (int i = 1; i < AddressEditRules::FieldCount; ++i) {
         if (QQuickItem* item = m_fields[size_t(i)])
-            item->setActiveFocusOnTab(!outside);
+            item->setActiveFocusOnTab(!outside && !m_rules.isReadOnly());
     }
+}
+
+bool AddressFieldRules::tabOutOfEditor(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_rules.isReadOnly() || (key != Qt::Key_Tab && key != Qt::Key_Backtab) ||
+        (modifiers & (Qt::ControlModifier | Qt::AltModifier)) || !m_fields[0])
+        return false;
+    const bool forward = key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+    // The other fields are no Tab stops now: the walk from field 0 steps out of the editor.
+    QQuickItem* next = m_fields[0]->nextItemInFocusChain(forward);
+    if (next && std::find(m_fields.begin(), m_fields.end(), next) == m_fields.end())
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 // The focus went to another window, a popup or a menu bar: the field is not left, and the

@@ -122,6 +122,8 @@ private:
     int endLending();
     void lentFocusMoved();
     void setOutside(bool outside);
+    // Tab or Shift+Tab in a read-only editor, which leaves from any field; false for other keys.
+    bool tabOutOfEditor(int key, Qt::KeyboardModifiers modifiers);
     void report(std::function<void()> report);
     void sendReports();
     // A write of text or value made before the four fields exist (a QML property binding, or
