@@ -293,8 +293,7 @@ void qIPEditPrivate::retranslate()
         qIPEdit::tr("IPv4 address in four octets; type digits, \".\" moves on"));
     for (int i = 0; i < 4; ++i) {
         FByteEdits[size_t(i)]->setAccessibleName(qIPEdit::tr("Octet %1 of 4").arg(i + 1));
-        FByteEdits[size_t(i)]->setAccessibleDescription(
-            fieldDescription(i));
+        FByteEdits[size_t(i)]->setAccessibleDescription(fieldDescription(i));
     }
 }
 

@@ -248,14 +248,20 @@ void tst_qIPEditAccessibility::descriptionsFollowRangeAndHint_data()
     QTest::addColumn<QString>("placeholder");
     QTest::addColumn<QString>("field3");
     QTest::addColumn<QString>("editor");
-    const QString plain = QStringLiteral("IPv4 address in four octets; type digits, \".\" moves on");
+    const QString plain =
+        QStringLiteral("IPv4 address in four octets; type digits, \".\" moves on");
     QTest::newRow("filled, the range 1 to 254")
-        << "192.168.0.1" << "192.168.1.1"
+        << "192.168.0.1"
+        << "192.168.1.1"
         << "Octet 4 of the IP address 192.168.0.1, 1 to 254" << plain;
-    QTest::newRow("blank with a hint") << "" << "192.168.1.1"
-        << "Octet 4 of the IP address, 1 to 254, for example 192.168.1.1" << "192.168.1.1";
-    QTest::newRow("blank without a hint")
-        << "" << "" << "Octet 4 of the IP address, 1 to 254" << plain;
+    QTest::newRow("blank with a hint")
+        << ""
+        << "192.168.1.1"
+        << "Octet 4 of the IP address, 1 to 254, for example 192.168.1.1"
+        << "192.168.1.1";
+    QTest::newRow("blank without a hint") << ""
+                                          << ""
+                                          << "Octet 4 of the IP address, 1 to 254" << plain;
 }
 
 void tst_qIPEditAccessibility::descriptionsFollowRangeAndHint()
@@ -271,11 +277,10 @@ void tst_qIPEditAccessibility::descriptionsFollowRangeAndHint()
         panel->clear();
     else
         panel->setText(address);
-    QCOMPARE(QAccessible::queryAccessibleInterface(panel->byteEdit(3))
-                 ->text(QAccessible::Description),
-             field3);
-    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description),
-             editor);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(panel->byteEdit(3))->text(QAccessible::Description),
+        field3);
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description), editor);
 }
 
 void tst_qIPEditAccessibility::readOnlyIsSaidOnlyOfAReadOnlyEditor()
