@@ -4,8 +4,9 @@ import QtQuick.Controls
 import IPEdit.impl
 
 // An IPv4 address editor: four octet fields with dots between them in one text field frame,
-// with the keyboard behaviour of the qIPEdit widget, from the same rules.
-FocusScope {
+// with the keyboard behaviour of the qIPEdit widget, from the same rules. The root, a focus
+// scope, is read by screen readers as the widget is.
+AddressFieldItem {
     id: root
 
     // "..." until something is written: blank, as a TextField starts empty.
@@ -41,13 +42,12 @@ FocusScope {
     implicitWidth: Math.max(frame.implicitWidth, fields.implicitWidth + frame.leftPadding + frame.rightPadding)
     implicitHeight: frame.implicitHeight
     // As the widget: an address read as one text, the fields being where it is edited. The
-    // widget's catalogue (ipedit_ko.qm) translates these too. The value a screen reader reads
-    // is the text property, the address.
+    // widget's catalogue (ipedit_ko.qm) translates these too. The root's own accessible
+    // interface reads the address as its text and value, and its state from readOnly.
     Accessible.role: Accessible.EditableText
     Accessible.name: qsTranslate("qIPEdit", "IP address")
     Accessible.description: qsTranslate("qIPEdit",
         "IPv4 address in four octets; type digits, \".\" moves on")
-    Accessible.readOnly: true
 
     AddressFieldRules {
         id: rules

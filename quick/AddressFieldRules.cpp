@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "AddressFieldRules.h"
 
+#include "AddressFieldItem.h"
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -36,6 +38,13 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     m_rules.markReported();
 }
 
+QQuickItem* AddressFieldRules::field(int index) const
+{
+    if (index < 0 || index >= AddressEditRules::FieldCount)
+        return nullptr;
+    return m_fields[size_t(index)];
+}
+
 void AddressFieldRules::setFrame(QQuickItem* frame)
 {
     if (frame)
@@ -46,6 +55,8 @@ void AddressFieldRules::setEditor(QQuickItem* editor)
 {
     if (!editor)
         return;
+    if (auto* item = qobject_cast<AddressFieldItem*>(editor))
+        item->setRules(this);
     // Qt Quick's Accessible object reports each valueChanged of its item as a change of the
     // accessible value. The editor's value is the number, while what it shows a screen reader
     // is the address text, and the bridge refuses such an event from a text with a warning.

@@ -43,6 +43,7 @@ public:
 
     // The field of that index, a TextInput.
     Q_INVOKABLE void setField(int index, QQuickItem* field);
+    QQuickItem* field(int index) const;
     // Makes the style's text field that holds the fields a focus scope, so that it has the
     // active focus, and shows the style's focus look, while a field has it.
     Q_INVOKABLE void setFrame(QQuickItem* frame);
