@@ -6,6 +6,16 @@
 #include <QTimer>
 #include <QTranslator>
 
+// A binary loaded while the application runs installs from its static initialisers, in an
+// order that need not have registered its resources yet. (Q_INIT_RESOURCE cannot be used in
+// a namespace.)
+static void registerCatalogueResource()
+{
+#ifdef IPEDIT_HAS_CATALOGUE
+    Q_INIT_RESOURCE(ipedit_catalogue);
+#endif
+}
+
 namespace IPEdit::Catalogue {
 
 namespace {
@@ -40,6 +50,7 @@ void installInApplicationThread()
 
 bool install(const QLocale& locale)
 {
+    registerCatalogueResource();
     // Without the application there is nothing to install on.
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
@@ -64,7 +75,9 @@ void installOnStart()
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
-    // A library loaded by another thread installs from the application's own.
+    // A binary loaded by another thread (QML loads plugins on its own) installs from the
+    // application's thread once its event loop runs: QQmlApplicationEngine then translates its
+    // texts again, as at any change of language.
     if (application->thread() == QThread::currentThread())
         installInApplicationThread();
     else

@@ -189,8 +189,23 @@ int AddressFieldAccessible::characterCount() const
     return int(address().size());
 }
 
-QRect AddressFieldAccessible::characterRect(int) const
+QRect AddressFieldAccessible::characterRect(int offset) const
 {
+    // A field's character as the field has it; a dot just after its field.
+    AddressFieldRules* rules = item()->rules();
+    int start = 0;
+    for (int i = 0; rules && i < childCount(); ++i) {
+        const int length = int(rules->fieldText(i).size());
+        QAccessibleInterface* octet = child(i);
+        if (offset <= start + length && octet) {
+            QAccessibleTextInterface* text = octet->textInterface();
+            if (offset < start + length && text)
+                return text->characterRect(offset - start);
+            const QRect field = octet->rect();
+            return QRect(field.right(), field.top(), field.height() / 4, field.height());
+        }
+        start += length + 1;
+    }
     return QRect();
 }
 

@@ -4,8 +4,9 @@
 // active with the focus in the text field before the editor (or after it, with --from=after),
 // "released" as each key or mouse button is released in the window, and the editor's text when
 // the window is closed. The editor starts as created, or holding --text=TEXT;
-// --selection=TEXT owns the X11 selection.
-//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after]
+// --selection=TEXT owns the X11 selection. With --standard a TextField stands in the editor's
+// place, for comparing what a screen reader says of each.
+//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after] [--standard]
 #include "FindItem.h"
 
 #include <QClipboard>
@@ -74,10 +75,13 @@ int main(int argc, char** argv)
             from = argument.section(u'=', 1);
         }
     }
+    QByteArray source(form);
+    if (QCoreApplication::arguments().contains(QLatin1String("--standard")))
+        source.replace("AddressField {", "TextField {");
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(IPEDIT_QML_DIR));
-    engine.loadData(form);
+    engine.loadData(source);
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
@@ -87,7 +91,8 @@ int main(int argc, char** argv)
         return 1;
     if (written)
         editor->setProperty("text", text);
-    QQuickItem* field1 = findItem(editor, QStringLiteral("field1"));
+    QQuickItem* field1 =
+        source.contains("AddressField") ? findItem(editor, QStringLiteral("field1")) : editor;
     if (!field1)
         return 1;
     if (!selection.isEmpty())

@@ -42,10 +42,37 @@ class tst_QuickCatalogue : public QObject
 private slots:
     void init() { QLocale::setDefault(korean); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
-    // First: the plugin is loaded only by this case, with the application there already.
+    // Each of the first two loads the plugin with the application there already, so each runs
+    // in a process of its own (CTest names it); the third runs after either.
+    void loadedWithTheApplicationGetsTheCatalogue();
     void loadedWithTheApplicationKeepsItsTranslation();
     void theApplicationMadeLaterGetsTheCatalogue();
 };
+
+namespace {
+
+std::unique_ptr<QObject> createAddressField(QQmlEngine& engine)
+{
+    engine.addImportPath(QStringLiteral(IPEDIT_QML_DIR));
+    QQmlComponent component(&engine);
+    component.setData("import IPEdit\nAddressField {}", QUrl());
+    std::unique_ptr<QObject> field(component.create());
+    if (!field)
+        qWarning("%s", qPrintable(component.errorString()));
+    return field;
+}
+
+} // namespace
+
+void tst_QuickCatalogue::loadedWithTheApplicationGetsTheCatalogue()
+{
+    QGuiApplication application(argumentCount, arguments);
+    QQmlEngine engine;
+    QVERIFY(createAddressField(engine));
+    // QML loads the plugin on a thread of its own: the catalogue follows in the event loop.
+    QTRY_COMPARE(QCoreApplication::translate("qIPEdit", "Octet %1 of 4"),
+                 QStringLiteral("옥텟 %1/4"));
+}
 
 void tst_QuickCatalogue::loadedWithTheApplicationKeepsItsTranslation()
 {
@@ -53,11 +80,8 @@ void tst_QuickCatalogue::loadedWithTheApplicationKeepsItsTranslation()
     ApplicationTranslator own;
     QCoreApplication::installTranslator(&own);
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral(IPEDIT_QML_DIR));
-    QQmlComponent component(&engine);
-    component.setData("import IPEdit\nAddressField {}", QUrl());
-    const std::unique_ptr<QObject> field(component.create());
-    QVERIFY2(field, qPrintable(component.errorString()));
+    QVERIFY(createAddressField(engine));
+    QCoreApplication::processEvents();
     QCOMPARE(QCoreApplication::translate("qIPEdit", "IP address"),
              QStringLiteral("the application's own"));
     // Only that text is the application's: the rest is not translated over it either.
