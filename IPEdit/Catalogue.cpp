@@ -76,8 +76,7 @@ void installOnStart()
     if (!application)
         return;
     // A binary loaded by another thread (QML loads plugins on its own) installs from the
-    // application's thread once its event loop runs: QQmlApplicationEngine then translates its
-    // texts again, as at any change of language.
+    // application's thread, once its event loop runs.
     if (application->thread() == QThread::currentThread())
         installInApplicationThread();
     else

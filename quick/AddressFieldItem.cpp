@@ -3,6 +3,8 @@
 
 #include "AddressFieldAccessible.h"
 
+#include <IPEdit/Catalogue.h>
+
 #include <QAccessible>
 
 AddressFieldItem::AddressFieldItem(QQuickItem* parent) : QQuickItem(parent)
@@ -14,4 +16,8 @@ AddressFieldItem::AddressFieldItem(QQuickItem* parent) : QQuickItem(parent)
         return true;
     }();
     Q_UNUSED(accessibleFactoryInstalled);
+    // QML loads the plugin on a thread of its own, whose catalogue would come too late for
+    // the texts of the first editors; made in the application's thread before its bindings
+    // are evaluated, the editor installs it.
+    IPEdit::Catalogue::installOnStart();
 }

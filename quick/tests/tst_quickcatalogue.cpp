@@ -68,10 +68,16 @@ void tst_QuickCatalogue::loadedWithTheApplicationGetsTheCatalogue()
 {
     QGuiApplication application(argumentCount, arguments);
     QQmlEngine engine;
-    QVERIFY(createAddressField(engine));
-    // QML loads the plugin on a thread of its own: the catalogue follows in the event loop.
-    QTRY_COMPARE(QCoreApplication::translate("qIPEdit", "Octet %1 of 4"),
-                 QStringLiteral("옥텟 %1/4"));
+    const std::unique_ptr<QObject> field = createAddressField(engine);
+    QVERIFY(field);
+    QCOMPARE(QCoreApplication::translate("qIPEdit", "Octet %1 of 4"), QStringLiteral("옥텟 %1/4"));
+    // The first editor's texts are already translated, with no engine translating them again.
+    QString name;
+    for (QObject* child : field->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            name = child->property("name").toString();
+    }
+    QCOMPARE(name, QStringLiteral("IP 주소"));
 }
 
 void tst_QuickCatalogue::loadedWithTheApplicationKeepsItsTranslation()
