@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qIPByteEditAccessible.h"
 
+#include "AccessibleTextRun.h"
 #include "qIPByteEdit.h"
 
 #include <QFontMetrics>
@@ -216,14 +217,7 @@ void qIPByteEditAccessible::scrollToSubstring(int, int)
 
 QString qIPByteEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // One run of no attributes over the whole text, as screen readers split text by runs.
-    if (offset < 0 || offset > characterCount()) {
-        *startOffset = *endOffset = -1;
-        return QString();
-    }
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
+    return IPEdit::wholeTextRun(characterCount(), offset, startOffset, endOffset);
 }
 
 void qIPByteEditAccessible::deleteText(int startOffset, int endOffset)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qIPEditAccessible.h"
 
+#include "AccessibleTextRun.h"
 #include "qIPEdit.h"
 
 #include <QApplication>
@@ -190,14 +191,7 @@ void qIPEditAccessible::scrollToSubstring(int, int) {}
 
 QString qIPEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // One run of no attributes over the whole text, as screen readers split text by runs.
-    if (offset < 0 || offset > characterCount()) {
-        *startOffset = *endOffset = -1;
-        return QString();
-    }
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
+    return IPEdit::wholeTextRun(characterCount(), offset, startOffset, endOffset);
 }
 
 QAccessibleInterface* qIPEditAccessible::create(const QString&, QObject* object)

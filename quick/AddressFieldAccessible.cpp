@@ -4,6 +4,8 @@
 #include "AddressFieldItem.h"
 #include "AddressFieldRules.h"
 
+#include <IPEdit/AccessibleTextRun.h>
+
 #include <QQuickWindow>
 
 AddressFieldAccessible::AddressFieldAccessible(AddressFieldItem* item) : QAccessibleObject(item) {}
@@ -218,12 +220,5 @@ void AddressFieldAccessible::scrollToSubstring(int, int) {}
 
 QString AddressFieldAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // One run of no attributes over the whole text, as screen readers split text by runs.
-    if (offset < 0 || offset > characterCount()) {
-        *startOffset = *endOffset = -1;
-        return QString();
-    }
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
+    return IPEdit::wholeTextRun(characterCount(), offset, startOffset, endOffset);
 }

@@ -106,8 +106,9 @@ def on_focus(event):
         focus_parents.append(parent.name if parent else None)
 
 
-def run(arguments, scenario, ready, command=None, name="screenreader_probe"):
-    """Starts the probe and runs the scenario once ready(app) finds what it needs."""
+def run(arguments, scenario, ready, command=None, name="screenreader_probe", typed=True):
+    """Starts the probe and runs the scenario once ready(app) finds what it needs; typed: the
+    scenario types keys, which need the window to have the keyboard focus."""
     focus_events.clear()
     focus_parents.clear()
     program = subprocess.Popen(command or [PROBE, *arguments])
@@ -117,7 +118,7 @@ def run(arguments, scenario, ready, command=None, name="screenreader_probe"):
             sys.exit(f"the probe's window did not show what the scenario needs within {DEADLINE} s")
         # Keys go to the window with the keyboard focus: a focused control in it says the probe
         # has it (its focus event may have gone out before the bus knew the application).
-        if not pump_until(lambda: find(app, is_focused)):
+        if typed and not pump_until(lambda: find(app, is_focused)):
             sys.exit(f"the probe's window did not get the keyboard focus within {DEADLINE} s")
         scenario(app, display.Display())
     finally:
@@ -258,7 +259,7 @@ def main():
     run(["--dialog", "--standard", "--empty"], standard_blank_dialog,
         lambda app: named(app, "Gateway:"))
     if ADDRESSTABLE:
-        run([], hosts, the_hosts, command=[ADDRESSTABLE], name="addresstable")
+        run([], hosts, the_hosts, command=[ADDRESSTABLE], name="addresstable", typed=False)
     sys.exit(1 if failures else 0)
 
 

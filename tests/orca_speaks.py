@@ -242,10 +242,12 @@ class Program:
     """The program a row starts: its command, its window's title, and whether Orca speaks that
     title (see heard_since_title)."""
 
-    def __init__(self, command, title, title_spoken):
+    def __init__(self, command, title, title_spoken, environment=None):
         self.command = command
         self.title = title
         self.title_spoken = title_spoken
+        # Set for the program and Orca both, as a user's session sets a language for both.
+        self.environment = environment or {}
 
 
 def probe(*arguments):
@@ -255,8 +257,8 @@ def probe(*arguments):
 def spoken(arguments, keys, until, program=None):
     """What Orca says from the moment the probe's window is focused, once until(heard) holds
     after the keys (or at the deadline, for the check to report)."""
-    environment = dict(os.environ)
     started = program or probe(*arguments)
+    environment = dict(os.environ, **started.environment)
     program = subprocess.Popen(started.command, env=environment)
     orca = None
 
@@ -377,15 +379,20 @@ def hint_is_spoken(heard):
     return "Octet 1 of the IP address, 0 to 255, for example 192.168.1.1." in heard
 
 
+def reduction_is_heard_in_the_next_field(heard):
+    # Qt 6.4 has no announcement: the field advanced to names the address, reduced.
+    return "Octet 2 of the IP address 231..., 0 to 255." in heard
+
+
 def cells_are_dotted(heard):
     # The gateway holds a number, the address a text: both are heard as dotted addresses.
     return ("Address column header 192.168.0.1." in heard
             or "192.168.0.1." in heard) and "Gateway column header 192.168.0.1." in heard
 
 
-def beside_the_standard(what, arguments, keys):
+def beside_the_standard(what, arguments, keys, program=None):
     """Prints what Orca says of Qt's own control in the editor's place, for the comparison."""
-    heard = spoken(arguments, keys, lambda lines: False) or []
+    heard = spoken(arguments, keys, lambda lines: False, program) or []
     print(f"  beside it, {what}: " + " | ".join(heard))
 
 
@@ -405,6 +412,9 @@ def main():
           [("typing 192.168.0.1 echoes its digits and nothing refused", typed_digits)])
     check([], ["Tab", "KP_Enter"],
           [("where am I (KP_Enter) in a field speaks the address", where_am_i)])
+    check(["--empty"], ["Tab", *"999"],
+          [("999 reduced to 231 on leaving is heard in the next field's address",
+            reduction_is_heard_in_the_next_field)])
     check(["--table"], ["F2"],
           [("F2 in the table editor speaks the selected octet and no digit nobody typed",
             table_editor_opened)])
