@@ -3,6 +3,7 @@
 
 #include "AddressText.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStringList>
@@ -177,8 +178,17 @@ QString AddressEditRules::typedText(int qtKey, Qt::KeyboardModifiers modifiers, 
     return QString(typedCharacter(text.front(), modifiers.testFlag(Qt::KeypadModifier)));
 }
 
-bool AddressEditRules::refusesKey(KeyRole role)
+bool AddressEditRules::takeKey(int field, KeyRole role, int qtKey, const QString& typed)
 {
+    // A written text clears the field's own undo, which knows nothing of a pasted address.
+    if (role == KeyRole::Undo && undoPaste())
+        return true;
+    const bool hadFocus = m_fields.focusedField() == field;
+    keyDown(field, keyFromQt(qtKey), typed);
+    // The move took the focus to another field: this one must not act on the key too (a Home
+    // there would move its caret, a Shift+Home leave a hidden selection).
+    if (hadFocus && m_fields.focusedField() != field)
+        return true;
     const bool edits = role == KeyRole::Cut || role == KeyRole::Undo || role == KeyRole::Edit;
     if (role != KeyRole::Refused && !(edits && m_readOnly))
         return false;
@@ -189,12 +199,6 @@ bool AddressEditRules::refusesKey(KeyRole role)
 QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad)
 {
     return fromKeypad && character == u',' ? QChar(u'.') : character;
-}
-
-void AddressEditRules::entered(bool byKeyboard)
-{
-    if (byKeyboard)
-        selectWhole(0);
 }
 
 void AddressEditRules::keyDown(int field, Key key, const QString& text)
@@ -296,10 +300,151 @@ bool AddressEditRules::isKeyboardFocus(Qt::FocusReason reason)
            reason == Qt::ShortcutFocusReason;
 }
 
-bool AddressEditRules::isFocusLentForAMoment(Qt::FocusReason reason)
+AddressEditRules::FocusCause AddressEditRules::focusCause(Qt::FocusReason reason)
 {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        return FocusCause::Keyboard;
+    case Qt::ShortcutFocusReason:
+        return FocusCause::Mnemonic;
+    case Qt::MouseFocusReason:
+        return FocusCause::Pointer;
+    case Qt::ActiveWindowFocusReason:
+        return FocusCause::WindowDeactivation;
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return FocusCause::Lent;
+    default:
+        return FocusCause::Program;
+    }
+}
+
+AddressEditRules::FocusAnswer AddressEditRules::focusIn(int field, FocusCause cause)
+{
+    FocusAnswer answer;
+    if (!isField(field))
+        return answer;
+    const bool byKeyboard = cause == FocusCause::Keyboard || cause == FocusCause::Mnemonic;
+    if (!m_focusInside) {
+        // Every way in leads to field 0; only a program reaches another field from outside.
+        if (field != 0) {
+            answer.redirectToFirst = true;
+            return answer;
+        }
+        m_focusInside = true;
+        m_focusField = 0;
+        m_focusLent = false;
+        m_keptSelections.fill(KeptSelection());
+        // As a line edit selects its text on keyboard focus: typing replaces the address.
+        if (byKeyboard && m_fields.focusedField() == 0)
+            selectWhole(0);
+        answer.entered = true;
+        return answer;
+    }
+    const int previous = std::exchange(m_focusField, field);
+    m_focusLent = false;
+    // Its leaving was lent, or never seen (the focus moved in an inactive window).
+    if (previous >= 0 && previous != field)
+        answer.reduce = previous;
+    const KeptSelection kept = std::exchange(m_keptSelections[size_t(field)], KeptSelection());
+    if (kept.start >= 0 && kept.text == m_fields.fieldText(field)) {
+        if (kept.caretAtStart)
+            m_fields.setSelection(field, kept.start + kept.length, -kept.length);
+        else
+            m_fields.setSelection(field, kept.start, kept.length);
+    }
+    // A mnemonic from inside enters again, as from outside.
+    if (cause == FocusCause::Mnemonic && field == 0 && m_fields.focusedField() == 0)
+        selectWhole(0);
+    return answer;
+}
+
+void AddressEditRules::fieldLosingFocus(int field)
+{
+    if (!isField(field) || !m_focusInside)
+        return;
+    KeptSelection& kept = m_keptSelections[size_t(field)];
+    kept = KeptSelection();
+    const int start = m_fields.selectionStart(field);
+    if (start < 0)
+        return;
+    kept.text = m_fields.fieldText(field);
+    kept.start = start;
+    kept.length = m_fields.selectionLength(field);
+    kept.caretAtStart = m_fields.cursorPosition(field) == start;
+}
+
+AddressEditRules::FocusAnswer AddressEditRules::focusOut(int field, FocusCause cause,
+                                                         bool toAnotherField)
+{
+    FocusAnswer answer;
+    interrupt();
+    // Outside, or a field already left: a toolkit may report a loss after the gain elsewhere.
+    if (!isField(field) || !m_focusInside || field != m_focusField)
+        return answer;
+    if (cause == FocusCause::WindowDeactivation || cause == FocusCause::Lent) {
+        m_focusLent = true;
+        answer.lent = true;
+        return answer;
+    }
+    answer.reduce = field;
+    if (toAnotherField) {
+        m_focusField = -1;
+        return answer;
+    }
+    m_focusInside = false;
+    m_focusField = -1;
+    m_focusLent = false;
+    m_keptSelections.fill(KeptSelection());
+    answer.exited = true;
+    return answer;
+}
+
+AddressEditRules::FocusAnswer AddressEditRules::lentFocusMovedOn()
+{
+    if (!m_focusInside || !m_focusLent)
+        return {};
+    return focusOut(m_focusField, FocusCause::Program, false);
+}
+
+QString AddressEditRules::accessibleName()
+{
+    return QCoreApplication::translate("AddressEditRules", "IP address");
+}
+
+QString AddressEditRules::accessibleDescription()
+{
+    return QCoreApplication::translate("AddressEditRules",
+                                       "IPv4 address in four octets; type digits, \".\" moves on");
+}
+
+QString AddressEditRules::fieldAccessibleName(int field)
+{
+    return QCoreApplication::translate("AddressEditRules", "Octet %1 of 4").arg(field + 1);
+}
+
+QString AddressEditRules::fieldAccessibleDescription(int field, int minimum, int maximum)
+{
+    return QCoreApplication::translate("AddressEditRules", "Octet %1 of the IP address, %2 to %3")
+        .arg(QString::number(field + 1), QString::number(minimum), QString::number(maximum));
+}
+
+QString AddressEditRules::fieldAccessibleDescription(int field, const QString& address, int minimum,
+                                                     int maximum)
+{
+    return QCoreApplication::translate("AddressEditRules",
+                                       "Octet %1 of the IP address %2, %3 to %4")
+        .arg(QString::number(field + 1), address, QString::number(minimum),
+             QString::number(maximum));
+}
+
+QString AddressEditRules::fieldAccessibleDescriptionWithHint(int field, const QString& hint,
+                                                             int minimum, int maximum)
+{
+    return QCoreApplication::translate("AddressEditRules",
+                                       "Octet %1 of the IP address, %2 to %3, for example %4")
+        .arg(QString::number(field + 1), QString::number(minimum), QString::number(maximum), hint);
 }
 
 void AddressEditRules::commitText(const QString& text)
@@ -315,8 +460,11 @@ void AddressEditRules::typeText(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int field = m_fields.focusedField();
-        if (!isField(field))
+        // An input method commits what it was composing as the window loses the focus.
+        if (!isField(field)) {
+            m_fields.inputRejected();
             return;
+        }
         QChar c = text[i];
         // A character outside the Basic Multilingual Plane is one refusal, not two.
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())

@@ -74,7 +74,7 @@ public:
     {
         Move,      // Left, Right, Home, End, with any modifiers: keyDown() crosses the fields
         Character, // types typedText(), each character through filterCharacter()
-        Refused,   // would type what no octet holds; refusesKey() reports it
+        Refused,   // would type what no octet holds; takeKey() reports it
         Paste,     // receiveText() of the clipboard
         Copy,      // the whole address while nothing is selected, else the field's own copy
         Cut,
@@ -117,9 +117,12 @@ public:
     // The characters a Character key types, in order: "\b" for Backspace, the keypad's
     // decimal separator as a ".".
     static QString typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
-    // True when a key must not reach the field: a Refused one, or one that edits while
-    // read-only (Cut, Undo, Edit); it is reported through FieldAccess::inputRejected().
-    bool refusesKey(KeyRole role);
+    // A key pressed in a field, classified once by the front end, with the text it types:
+    // Undo right after a pasted address takes the paste back, a move crosses the fields, a
+    // Refused key or one that edits while read-only (Cut, Undo, Edit) is reported through
+    // FieldAccess::inputRejected(). True when the rules took the key (also when a move took
+    // the focus from the field); false leaves it to the field's own handling.
+    bool takeKey(int field, KeyRole role, int qtKey, const QString& typed);
 
     // The character a key types: the numeric keypad's decimal separator is a "." whatever the
     // keyboard layout puts there (a "," on most European ones).
@@ -127,14 +130,64 @@ public:
 
     // A focus that comes by the keyboard (Tab, Shift+Tab, a mnemonic): an entry that selects.
     static bool isKeyboardFocus(Qt::FocusReason reason);
-    // A focus lent to another window, a popup or a menu bar, which comes back: the field that
-    // had it is not left.
-    static bool isFocusLentForAMoment(Qt::FocusReason reason);
 
-    // The focus came into the editor from outside: by the keyboard (Tab, Shift+Tab, a
-    // mnemonic), field 0's whole text is selected, so that typing replaces the address, as a
-    // line edit selects its text; a click or a program leaves the caret where it is.
-    void entered(bool byKeyboard);
+    // How the focus came to a field or went from it.
+    enum class FocusCause
+    {
+        Keyboard,           // Tab, Shift+Tab
+        Mnemonic,           // a buddy label's shortcut: selects field 0 also from inside
+        Pointer,            // a click
+        WindowDeactivation, // another window took the activation; it comes back
+        Lent,               // a popup or a menu bar has it for a moment
+        Program             // setFocus(), a screen reader, anything else
+    };
+    static FocusCause focusCause(Qt::FocusReason reason);
+
+    // What a front end does after a field's focus changed. The rules have already made the
+    // selection an entry asks for (field 0's whole text after a keyboard entry, the caret
+    // kept otherwise); the rest writes texts or notifies, which a front end may have to hold
+    // until its toolkit's focus change is over.
+    struct FocusAnswer
+    {
+        // The focus came in from outside: entered() is due.
+        bool entered = false;
+        // This field was left: fieldLeft() it (its reduction).
+        int reduce = -1;
+        // The focus left the editor: exited(), then editingFinished(), after the reduction.
+        bool exited = false;
+        // The focus came from outside to another field than 0 (a program's): field 0 takes it.
+        bool redirectToFirst = false;
+        // The focus was lent to another window, a popup or a menu bar: the field is not left.
+        // Should the focus move on from where it was lent, lentFocusMovedOn() says so.
+        bool lent = false;
+    };
+    // A field is about to lose the focus, before its toolkit drops its selection (a line edit
+    // and a TextInput do): a move to a neighbour and back gives the selection back, as long as
+    // the text is the same; leaving the editor forgets it.
+    void fieldLosingFocus(int field);
+    // A field gained the focus. From outside only field 0 is an entry; inside, a field whose
+    // leaving was lent or never seen is left now, and the field gets back a selection it kept.
+    FocusAnswer focusIn(int field, FocusCause cause);
+    // A field lost the focus, to another field or out of the editor.
+    FocusAnswer focusOut(int field, FocusCause cause, bool toAnotherField);
+    // The focus lent from a field went on to something else than a field: the editor is left.
+    FocusAnswer lentFocusMovedOn();
+    // Whether the focus is in the editor, or lent from it for a moment.
+    bool hasFocusInside() const { return m_focusInside; }
+
+    // The texts screen readers read, translated: the editor's name when nobody gave one, its
+    // description, each field's name and description, and the description with the address
+    // that a field's "where am I" reads.
+    static QString accessibleName();
+    static QString accessibleDescription();
+    static QString fieldAccessibleName(int field);
+    // A field's description gives the numbers it takes (fieldMinimum() to fieldMaximum()),
+    // and the address, or for a blank editor its hint.
+    static QString fieldAccessibleDescription(int field, int minimum = 0, int maximum = 255);
+    static QString fieldAccessibleDescription(int field, const QString& address, int minimum = 0,
+                                              int maximum = 255);
+    static QString fieldAccessibleDescriptionWithHint(int field, const QString& hint, int minimum,
+                                                      int maximum);
 
     // A key pressed in a field, with the text it types: the moves across the fields.
     void keyDown(int field, Key key, const QString& text);
@@ -147,11 +200,12 @@ public:
     bool fitsOneMore(int field) const;
     // An input method's commit: each character goes through filterCharacter() and the
     // advance as a typed key does, into the field that has the focus by then, and is inserted
-    // in place of the selection. A commit finding no field with the focus is dropped; one
-    // made while read-only is refused whole, as a paste is.
+    // in place of the selection. One made while read-only is refused whole, as a paste is;
+    // so is what finds no field with the focus (what an input method was composing, committed
+    // as the window loses the focus).
     void commitText(const QString& text);
     // Types each character as a key of its own would, into the field that has the focus by
-    // then: a "." among them may move on.
+    // then: a "." among them may move on. What finds no field with the focus is refused once.
     void typeText(const QString& text);
     // What the fields ask of an input method: a keyboard of numbers with a separator key for
     // the dots, without word prediction or capitals.
@@ -250,6 +304,18 @@ private:
     bool m_reportedBlank = false;
     std::array<int, FieldCount> m_minimum{0, 0, 0, 0};
     std::array<int, FieldCount> m_maximum{255, 255, 255, 255};
+    bool m_focusInside = false;
+    // The field the focus is in, or was lent from; -1 between leaving one and entering another.
+    int m_focusField = -1;
+    bool m_focusLent = false;
+    struct KeptSelection
+    {
+        QString text;
+        int start = -1;
+        int length = 0;
+        bool caretAtStart = false;
+    };
+    std::array<KeptSelection, FieldCount> m_keptSelections;
     // A "." typed since suppresses the click that follows on a field.
     bool FSkipClick = false;
     // The field an advance has just moved to; a "." typed there next confirms the advance.

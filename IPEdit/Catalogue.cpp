@@ -36,7 +36,7 @@ QList<QTranslator*> installedCatalogues()
 bool applicationTranslates()
 {
     const QString source = QStringLiteral("IP address");
-    return QCoreApplication::translate("qIPEdit", "IP address") != source;
+    return QCoreApplication::translate("AddressEditRules", "IP address") != source;
 }
 
 void installInApplicationThread()

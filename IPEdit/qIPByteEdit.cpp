@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qIPByteEdit.h"
 
-#include "AddressEditRules.h"
 #include "qIPByteEditAccessible.h"
+#include "qIPByteEdit_p.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,25 +13,6 @@
 #include <QValidator>
 
 using IPEdit::AddressEditRules;
-
-// The state of a field and the steps that act on it.
-class qIPByteEditPrivate
-{
-public:
-    explicit qIPByteEditPrivate(qIPByteEdit* field) : q(field) {}
-
-    void textWasChanged();
-    void receiveText(const QString& text, qIPByteEdit::TextSource source);
-    void cancelInnerMargins();
-    bool typedCharacterFits() const;
-
-    qIPByteEdit* const q;
-    qIPByteEdit::TAlignment FFieldAlignment = qIPByteEdit::taLeftJustify;
-    int tag = 0;
-    int inputLimit = 0;
-    bool autoSelect = true;
-    int lengthBeforeEdit = 0;
-};
 
 namespace {
 
@@ -170,6 +151,10 @@ void qIPByteEdit::keyPressEvent(QKeyEvent* event)
     using KeyRole = AddressEditRules::KeyRole;
     const KeyRole role =
         AddressEditRules::classifyKey(event->key(), event->modifiers(), event->text());
+    if (d->takeKey && d->takeKey(event, role)) {
+        event->accept();
+        return;
+    }
     if (role == KeyRole::Paste) {
         paste();
         event->accept();

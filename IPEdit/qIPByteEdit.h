@@ -110,6 +110,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class qIPByteEditPrivate;
     std::unique_ptr<qIPByteEditPrivate> const d;
 };
 

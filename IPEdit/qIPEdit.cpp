@@ -2,6 +2,7 @@
 #include "qIPEdit.h"
 
 #include "FieldLayout.h"
+#include "qIPByteEdit_p.h"
 #include "qIPEditAccessible.h"
 #include "qIPEdit_p.h"
 
@@ -73,7 +74,12 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         // Painting its own background, a field repaints alone as it is typed into, not the
         // styled panel behind it.
         field->setAutoFillBackground(true);
-        field->OnKeyDown = [this, i](QObject*, QKeyEvent* event) { d->ByteEditKeyDown(i, event); };
+        qIPByteEditPrivate::get(field)->takeKey = [this, i](QKeyEvent* event,
+                                                            AddressEditRules::KeyRole role) {
+            return d->rules.takeKey(
+                i, role, event->key(),
+                AddressEditRules::typedText(event->key(), event->modifiers(), event->text()));
+        };
         field->OnKeyPress = [this](QObject* sender, QChar& key) {
             d->ByteEditKeyPress(sender, key);
         };
@@ -109,8 +115,8 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     // field is left all the same once the window shows where the focus went.
     d->focusChangedConnection =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (d->focusState == qIPEditPrivate::FocusState::Inside && now &&
-                d->fieldIndex(now) < 0 && now->window() == window() && d->lastFocusedField)
+            if (d->rules.hasFocusInside() && now && d->fieldIndex(now) < 0 &&
+                now->window() == window() && d->lastFocusedField)
                 d->leaveMissedField(d->lastFocusedField);
         });
 }
@@ -289,28 +295,25 @@ void qIPEdit::setEnabled(bool enabled)
 
 void qIPEditPrivate::retranslate()
 {
-    q->setAccessibleDescription(
-        qIPEdit::tr("IPv4 address in four octets; type digits, \".\" moves on"));
+    q->setAccessibleDescription(AddressEditRules::accessibleDescription());
     for (int i = 0; i < 4; ++i) {
-        FByteEdits[size_t(i)]->setAccessibleName(qIPEdit::tr("Octet %1 of 4").arg(i + 1));
+        FByteEdits[size_t(i)]->setAccessibleName(AddressEditRules::fieldAccessibleName(i));
         FByteEdits[size_t(i)]->setAccessibleDescription(fieldDescription(i));
     }
 }
 
 QString qIPEditPrivate::fieldDescription(int field) const
 {
-    const QString number = QString::number(field + 1);
-    const QString minimum = QString::number(rules.fieldMinimum(field));
-    const QString maximum = QString::number(rules.fieldMaximum(field));
+    const int minimum = rules.fieldMinimum(field);
+    const int maximum = rules.fieldMaximum(field);
     // Naming the whole address lets a screen reader's "where am I" in a field say it; a blank
     // editor gives its hint instead, as a line edit describes itself by its placeholder.
     if (!q->isBlank())
-        return qIPEdit::tr("Octet %1 of the IP address %2, %3 to %4")
-            .arg(number, q->text(), minimum, maximum);
+        return AddressEditRules::fieldAccessibleDescription(field, q->text(), minimum, maximum);
     if (!placeholder.isEmpty())
-        return qIPEdit::tr("Octet %1 of the IP address, %2 to %3, for example %4")
-            .arg(number, minimum, maximum, placeholder);
-    return qIPEdit::tr("Octet %1 of the IP address, %2 to %3").arg(number, minimum, maximum);
+        return AddressEditRules::fieldAccessibleDescriptionWithHint(field, placeholder, minimum,
+                                                                    maximum);
+    return AddressEditRules::fieldAccessibleDescription(field, minimum, maximum);
 }
 
 void qIPEditPrivate::setPartsEnabled(bool enabled)
@@ -438,22 +441,11 @@ void qIPEditPrivate::raiseTransition(const TNotifyEvent& handler,
     }
 }
 
-void qIPEditPrivate::ByteEditKeyDown(int field, QKeyEvent* event)
-{
-    keyFromKeypad = event->modifiers().testFlag(Qt::KeypadModifier);
-    QString text = event->text();
-    if (text.size() == 1)
-        text = AddressEditRules::typedCharacter(text.front(), keyFromKeypad);
-    rules.keyDown(field, AddressEditRules::keyFromQt(event->key()), text);
-    rules.refusesKey(
-        AddressEditRules::classifyKey(event->key(), event->modifiers(), event->text()));
-}
-
 void qIPEditPrivate::ByteEditKeyPress(QObject* Sender, QChar& Key)
 {
     const int field = fieldIndex(Sender);
     if (field >= 0)
-        Key = rules.filterCharacter(field, AddressEditRules::typedCharacter(Key, keyFromKeypad));
+        Key = rules.filterCharacter(field, Key);
 }
 
 // The field's own handling would insert the commit past the character filter and draw the
@@ -567,15 +559,6 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (field && dynamic_cast<BackspaceHandOver*>(event) && !field->hasFocus())
             return true;
-        // Undo right after a pasted address takes the whole paste back; the fields' own undo
-        // knows nothing of it, as a written text clears it.
-        if (field) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (AddressEditRules::classifyKey(key->key(), key->modifiers(), key->text()) ==
-                    AddressEditRules::KeyRole::Undo &&
-                d->rules.undoPaste())
-                return true;
-        }
         break;
     case QEvent::InputMethod:
         if (field) {
@@ -616,79 +599,49 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-// The panel's focus, fed by every focus event of its fields:
-//
-//   state    event of a field                 next     what the panel does
-//   Outside  FocusIn (field 0)                Inside   entry: OnEnter, entered()
-//   Inside   FocusIn, back from a window      Inside   the field the focus had before, if
-//            or a menu                                 another, is left now
-//   Inside   FocusIn from another field       Inside   a selection kept from before returns
-//   Inside   FocusOut to a window or a menu   Inside   nothing: the field is not left
-//   Inside   FocusOut to another field        Inside   selection kept; exit reduction
-//   Inside   FocusOut out of the panel        Outside  exit reduction; OnExit, exited(),
-//                                                      editingFinished(); the panel's FocusOut
-//
-// Outside, fields 1 to 3 and the panel have field 0 as their focus proxy: Tab, Shift+Tab, a
-// click, a buddy label, an item view and setFocus() all give the focus to field 0 directly,
-// so no other field is ever focused on the way in or reported so to a screen reader. Inside,
-// the panel's proxy is the field that has the focus.
+// The panel's focus: each focus event of a field goes to the rules, which say what it means;
+// the panel applies that. Outside, fields 1 to 3 and the panel have field 0 as their focus
+// proxy: Tab, Shift+Tab, a click, a buddy label, an item view and setFocus() all give the
+// focus to field 0 directly, so no other field is ever focused on the way in or reported so
+// to a screen reader. Inside, the panel's proxy is the field that has the focus.
 bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
 {
     q->update(); // the frame shows the focus
-    const bool temporary = AddressEditRules::isFocusLentForAMoment(event->reason());
+    const int index = fieldIndex(field);
+    const AddressEditRules::FocusCause cause = AddressEditRules::focusCause(event->reason());
     if (event->type() == QEvent::FocusIn) {
-        if (focusState == FocusState::Outside) {
-            enter(field, event);
-            return true;
-        }
-        qIPByteEdit* previous = lastFocusedField;
-        lastFocusedField = field;
-        setFocusProxies();
-        if (temporary) {
-            if (previous && previous != field)
-                leaveMissedField(previous);
-            return false;
-        }
         static_cast<QObject*>(field)->event(event);
-        restoreSelection(field);
-        if (event->reason() == Qt::ShortcutFocusReason && field == FByteEdits[0])
-            rules.entered(true);
+        lastFocusedField = field;
+        const AddressEditRules::FocusAnswer answer = rules.focusIn(index, cause);
+        setFocusProxies();
+        applyFocusAnswer(answer, event->reason());
         return true;
     }
-    rules.interrupt();
-    if (focusState == FocusState::Outside || temporary)
+    const bool toAnotherField = fieldIndex(QApplication::focusWidget()) >= 0;
+    rules.fieldLosingFocus(index);
+    const AddressEditRules::FocusAnswer answer = rules.focusOut(index, cause, toAnotherField);
+    if (answer.reduce < 0)
         return false;
-    if (fieldIndex(QApplication::focusWidget()) < 0) {
-        leave(field, event);
-        return true;
-    }
-    saveSelection(field);
     static_cast<QObject*>(field)->event(event);
-    ByteEditExit(field);
+    applyFocusAnswer(answer, event->reason());
     return true;
 }
 
-void qIPEditPrivate::enter(qIPByteEdit* field, QFocusEvent* event)
+void qIPEditPrivate::applyFocusAnswer(const AddressEditRules::FocusAnswer& answer,
+                                      Qt::FocusReason reason)
 {
-    focusState = FocusState::Inside;
-    lastFocusedField = field;
+    if (answer.redirectToFirst)
+        FByteEdits[0]->setFocus(reason);
+    if (answer.reduce >= 0)
+        ByteEditExit(FByteEdits[size_t(answer.reduce)]);
+    if (answer.entered)
+        PanelEnter(q);
+    if (!answer.exited)
+        return;
+    // A handler of the reduction may have brought the focus back in.
+    if (!rules.hasFocusInside())
+        lastFocusedField = nullptr;
     setFocusProxies();
-    static_cast<QObject*>(field)->event(event);
-    if (field->hasFocus())
-        rules.entered(AddressEditRules::isKeyboardFocus(event->reason()));
-    PanelEnter(q);
-}
-
-void qIPEditPrivate::leave(qIPByteEdit* field, QFocusEvent* event)
-{
-    // Leaving the panel deselects, as any line edit does.
-    savedSelections.fill(SavedSelection());
-    static_cast<QObject*>(field)->event(event);
-    ByteEditExit(field);
-    focusState = FocusState::Outside;
-    lastFocusedField = nullptr;
-    setFocusProxies();
-    const Qt::FocusReason reason = event->reason();
     raiseTransition(q->OnExit, [this, reason] {
         Q_EMIT q->exited();
         Q_EMIT q->editingFinished();
@@ -701,35 +654,10 @@ void qIPEditPrivate::leave(qIPByteEdit* field, QFocusEvent* event)
 
 void qIPEditPrivate::setFocusProxies()
 {
-    const bool outside = focusState == FocusState::Outside;
+    const bool outside = !rules.hasFocusInside();
     for (size_t i = 1; i < 4; ++i)
         FByteEdits[i]->setFocusProxy(outside ? FByteEdits[0] : nullptr);
     q->setFocusProxy(outside || !lastFocusedField ? FByteEdits[0] : lastFocusedField);
-}
-
-// QLineEdit drops a selection when it loses the focus; a move to a neighbour and back keeps it.
-void qIPEditPrivate::saveSelection(qIPByteEdit* field)
-{
-    SavedSelection& saved = savedSelections[size_t(fieldIndex(field))];
-    saved = SavedSelection();
-    if (!field->hasSelectedText())
-        return;
-    saved.text = field->text();
-    saved.start = field->selectionStart();
-    saved.length = int(field->selectedText().size());
-    saved.caretAtStart = field->cursorPosition() == saved.start;
-}
-
-void qIPEditPrivate::restoreSelection(qIPByteEdit* field)
-{
-    SavedSelection& saved = savedSelections[size_t(fieldIndex(field))];
-    if (saved.start >= 0 && saved.text == field->text()) {
-        if (saved.caretAtStart)
-            field->setSelection(saved.start + saved.length, -saved.length);
-        else
-            field->setSelection(saved.start, saved.length);
-    }
-    saved = SavedSelection();
 }
 
 bool qIPEditPrivate::handleMouse(QWidget* part, QMouseEvent* event)

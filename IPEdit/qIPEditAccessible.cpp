@@ -2,6 +2,7 @@
 #include "qIPEditAccessible.h"
 
 #include "AccessibleTextRun.h"
+#include "AddressEditRules.h"
 #include "qIPEdit.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ QString qIPEditAccessible::text(QAccessible::Text t) const
             return panel()->accessibleName();
         if (const QString buddy = buddyText(panel()); !buddy.isEmpty())
             return buddy;
-        return qIPEdit::tr("IP address");
+        return IPEdit::AddressEditRules::accessibleName();
     case QAccessible::Value:
         return panel()->text();
     case QAccessible::Description:

@@ -27,7 +27,6 @@ public:
     // The handlers, named after the part and the event they serve.
     void PanelResize(QObject* Sender);
     void PanelEnter(QObject* Sender);
-    void ByteEditKeyDown(int field, QKeyEvent* event);
     void ByteEditKeyPress(QObject* Sender, QChar& Key);
     void inputMethodEvent(QInputMethodEvent* event);
     void ByteEditExit(QObject* Sender);
@@ -56,16 +55,14 @@ public:
     void raise(const TNotifyEvent& handler, Signal signal);
     void raiseTransition(const TNotifyEvent& handler, const std::function<void()>& report);
     bool focusEvent(qIPByteEdit* field, QFocusEvent* event);
-    void enter(qIPByteEdit* field, QFocusEvent* event);
-    void leave(qIPByteEdit* field, QFocusEvent* event);
+    void applyFocusAnswer(const IPEdit::AddressEditRules::FocusAnswer& answer,
+                          Qt::FocusReason reason);
     void setFocusProxies();
     void passKeyUp(QKeyEvent* event);
     void addMenuEntries(QMenu* menu);
     bool handleMouse(QWidget* part, QMouseEvent* event);
     int fieldIndex(const QObject* object) const;
     bool isPart(const QObject* object) const;
-    void saveSelection(qIPByteEdit* field);
-    void restoreSelection(qIPByteEdit* field);
     void setPartsEnabled(bool enabled);
     void leaveMissedField(qIPByteEdit* field);
     void retranslate();
@@ -74,22 +71,6 @@ public:
     void reportAcceptable();
     bool isBuddyMnemonic(const QKeyEvent* event) const;
 
-    // A selection a field had when the focus moved on to another field of the panel.
-    struct SavedSelection
-    {
-        QString text;
-        int start = -1;
-        int length = 0;
-        bool caretAtStart = false;
-    };
-
-    // Where the focus is, as the panel sees it; see focusEvent() for the transitions.
-    enum class FocusState
-    {
-        Outside, // no field has the focus; every way in leads to field 0
-        Inside   // a field has it, or had it when its window or a menu took it for a while
-    };
-
     qIPEdit* const q;
     IPEdit::AddressEditRules rules;
 
@@ -97,12 +78,9 @@ public:
     std::array<qIPByteEdit*, 4> FByteEdits{};
     std::array<QLabel*, 4> FDotLabels{};
 
-    FocusState focusState = FocusState::Outside;
+    // The field that had the focus last while it was inside.
     qIPByteEdit* lastFocusedField = nullptr;
     QWidget* pressedPart = nullptr;
-    std::array<SavedSelection, 4> savedSelections;
-    // The key being handled comes from the numeric keypad.
-    bool keyFromKeypad = false;
     QString placeholder;
     int layoutRuns = 0;
     // A key a field did not take is on its way up through the panel.

@@ -41,13 +41,12 @@ AddressFieldItem {
 
     implicitWidth: Math.max(frame.implicitWidth, fields.implicitWidth + frame.leftPadding + frame.rightPadding)
     implicitHeight: frame.implicitHeight
-    // As the widget: an address read as one text, the fields being where it is edited. The
-    // widget's catalogue (ipedit_ko.qm) translates these too. The root's own accessible
-    // interface reads the address as its text and value, and its state from readOnly.
+    // As the widget: an address read as one text, the fields being where it is edited, with
+    // the widget's texts from the rules. The root's own accessible interface reads the address
+    // as its text and value, and its state from readOnly.
     Accessible.role: Accessible.EditableText
-    Accessible.name: qsTranslate("qIPEdit", "IP address")
-    Accessible.description: qsTranslate("qIPEdit",
-        "IPv4 address in four octets; type digits, \".\" moves on")
+    Accessible.name: rules.accessibleName
+    Accessible.description: rules.accessibleDescription
 
     AddressFieldRules {
         id: rules
@@ -99,12 +98,9 @@ AddressFieldItem {
                         inputMethodHints: rules.inputMethodHints
                         focus: index === 0
                         objectName: "field" + index
-                        // Without the address, unlike the widget's fields: a description
-                        // bound to it would change, and be spoken, with every digit.
                         Accessible.role: Accessible.EditableText
-                        Accessible.name: qsTranslate("qIPEdit", "Octet %1 of 4").arg(index + 1)
-                        Accessible.description: qsTranslate("qIPEdit",
-                            "Octet %1 of the IP address, 0 to 255").arg(index + 1)
+                        Accessible.name: rules.fieldAccessibleNames[index]
+                        Accessible.description: rules.fieldAccessibleDescriptions[index]
                         Accessible.readOnly: root.readOnly
                         Keys.onPressed: (event) => {
                             event.accepted = rules.keyPressed(index, event.key, event.text,
@@ -113,6 +109,33 @@ AddressFieldItem {
                         onTextEdited: rules.edited(index)
                         onActiveFocusChanged: rules.focusChanged(index, activeFocus)
                         Component.onCompleted: rules.setField(index, field)
+
+                        // What the rules do to this field.
+                        Connections {
+                            target: rules
+                            function onWriteRequested(i, text) {
+                                if (i === index) {
+                                    field.text = text
+                                    field.cursorPosition = 0
+                                }
+                            }
+                            function onCursorRequested(i, position) {
+                                if (i === index)
+                                    field.cursorPosition = position
+                            }
+                            function onSelectionRequested(i, start, end) {
+                                if (i === index)
+                                    field.select(start, end)
+                            }
+                            function onRemovalRequested(i, start, end) {
+                                if (i === index)
+                                    field.remove(start, end)
+                            }
+                            function onInsertionRequested(i, position, text) {
+                                if (i === index)
+                                    field.insert(position, text)
+                            }
+                        }
 
                         // Passive: the field still places its caret and selects with the pointer.
                         TapHandler {

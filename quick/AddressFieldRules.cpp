@@ -10,9 +10,12 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QtQml/qqml.h>
 
 #include <algorithm>
 
@@ -28,7 +31,7 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     if (field) {
         field->installEventFilter(this);
         if (index > 0)
-            field->setActiveFocusOnTab(m_inside && !m_rules.isReadOnly());
+            field->setActiveFocusOnTab(m_rules.hasFocusInside() && !m_rules.isReadOnly());
         m_announcedTexts[size_t(index)] = fieldText(index);
     }
     if (attached()) {
@@ -60,14 +63,21 @@ void AddressFieldRules::setEditor(QQuickItem* editor)
     // Qt Quick's Accessible object reports each valueChanged of its item as a change of the
     // accessible value. The editor's value is the number, while what it shows a screen reader
     // is the address text, and the bridge refuses such an event from a text with a warning.
+    // The attached object is found as QML finds it, by its QML name.
+    const QQmlProperty accessibleRole(editor, QStringLiteral("Accessible.role"),
+                                      qmlContext(editor));
+    QObject* accessible = accessibleRole.isValid() ? accessibleRole.object() : nullptr;
     const int valueChanged = editor->metaObject()->indexOfSignal("valueChanged()");
-    if (valueChanged < 0)
-        return;
-    const QMetaMethod signal = editor->metaObject()->method(valueChanged);
-    for (QObject* child : editor->children()) {
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-            QObject::disconnect(editor, signal, child, QMetaMethod());
-    }
+    if (accessible && accessible != editor && valueChanged >= 0)
+        QObject::disconnect(editor, editor->metaObject()->method(valueChanged), accessible,
+                            QMetaMethod());
+    // Qt posts the change of language to the windows.
+    const auto watchWindow = [this](QQuickWindow* window) {
+        if (window)
+            window->installEventFilter(this);
+    };
+    watchWindow(editor->window());
+    connect(editor, &QQuickItem::windowChanged, this, watchWindow);
 }
 
 void AddressFieldRules::focusAField()
@@ -140,7 +150,7 @@ void AddressFieldRules::setReadOnly(bool readOnly)
     if (readOnly == m_rules.isReadOnly())
         return;
     m_rules.setReadOnly(readOnly);
-    setOutside(!m_inside);
+    setOutside(!m_rules.hasFocusInside());
     Q_EMIT readOnlyChanged();
 }
 
@@ -151,6 +161,11 @@ void AddressFieldRules::clear()
 
 bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched->isWindowType()) {
+        if (event->type() == QEvent::LanguageChange)
+            Q_EMIT accessibleTextsChanged();
+        return false;
+    }
     // A commit or a middle click may move the focus on: what that causes goes out before the
     // event returns, as after a key.
     if ((event->type() == QEvent::InputMethod &&
@@ -163,10 +178,8 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
         Q_EMIT doubleClicked();
     // Only the focus event knows how the focus came; the entry into field 0 may be a
     // redirection that has lost it.
-    if (event->type() == QEvent::FocusIn && !m_inside && !m_redirecting) {
-        m_enteredByKeyboard =
-            AddressEditRules::isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason());
-    }
+    if (event->type() == QEvent::FocusIn && fieldIndex(watched) >= 0 && !m_redirecting)
+        m_focusInCause = AddressEditRules::focusCause(static_cast<QFocusEvent*>(event)->reason());
     if (filterFocusPath(watched, event))
         return true;
     return QObject::eventFilter(watched, event);
@@ -194,8 +207,10 @@ bool AddressFieldRules::pasteSelection(QObject* watched, QEvent* event)
         !item->contains(item->mapFromScene(mouse->scenePosition())))
         return false;
     const int field = int(found - m_fields.begin());
-    if (!m_rules.isReadOnly())
-        QMetaObject::invokeMethod(item, "deselect");
+    if (!m_rules.isReadOnly()) {
+        const int caret = cursorPosition(field);
+        Q_EMIT selectionRequested(field, caret, caret);
+    }
     m_rules.receiveText(field, QGuiApplication::clipboard()->text(QClipboard::Selection),
                         AddressEditRules::TextSource::Paste);
     return true;
@@ -218,15 +233,17 @@ bool AddressFieldRules::filterFocusPath(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusOut: {
         // Sent before the activeFocus notifications that decide; only the event has a reason.
-        m_lostForAMoment[size_t(field)] =
-            AddressEditRules::isFocusLentForAMoment(static_cast<QFocusEvent*>(event)->reason());
+        // The TextInput is yet to drop its selection.
+        m_rules.fieldLosingFocus(field);
+        m_focusOutCauses[size_t(field)] =
+            AddressEditRules::focusCause(static_cast<QFocusEvent*>(event)->reason());
         return false;
     }
     case QEvent::MouseButtonPress:
         // The TextInput would take the focus as it handles the press, after every handler of
         // ours: from outside, field 0 takes it first and the press goes no further. The
         // field's TapHandler has seen it already.
-        if (!m_inside && field != 0 && m_fields[0] && m_fields[0]->isEnabled()) {
+        if (!m_rules.hasFocusInside() && field != 0 && m_fields[0] && m_fields[0]->isEnabled()) {
             sendReports();
             m_fields[0]->forceActiveFocus(Qt::MouseFocusReason);
             sendReports();
@@ -274,6 +291,8 @@ void AddressFieldRules::setFieldRange(int field, int minimum, int maximum)
 {
     m_rules.setFieldRange(field, minimum, maximum);
     reportAcceptable();
+    // A field's description gives its range.
+    Q_EMIT accessibleTextsChanged();
 }
 
 int AddressFieldRules::fieldMinimum(int field) const
@@ -305,12 +324,8 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
     if (tabOutOfEditor(key, held))
         return true;
     const KeyRole role = AddressEditRules::classifyKey(key, held, text);
-    // A written text clears the field's own undo, which knows nothing of a pasted address.
-    if (role == KeyRole::Undo && m_rules.undoPaste())
-        return true;
     const QString typed = AddressEditRules::typedText(key, held, text);
-    m_rules.keyDown(field, AddressEditRules::keyFromQt(key), typed);
-    if (focusedField() != field || m_rules.refusesKey(role))
+    if (m_rules.takeKey(field, role, key, typed))
         return true;
     switch (role) {
     case KeyRole::Paste:
@@ -341,70 +356,59 @@ void AddressFieldRules::edited(int field)
 }
 
 // Qt Quick notifies activeFocus once the whole move is made, the new item's first: where the
-// focus went is known here, so entry and exit are decided at once. What they report waits for
-// the move to finish (report()).
+// focus went is known here, so the rules decide entry and exit at once. What they report waits
+// for the move to finish (report()).
 void AddressFieldRules::focusChanged(int field, bool hasFocus)
 {
-    if (field < 0 || field >= AddressEditRules::FieldCount)
+    if (!item(field))
         return;
     if (hasFocus) {
-        if (!m_inside) {
-            if (field == 0) {
-                enter();
-            } else {
-                // Tab stops and the frame's focus lead to field 0 and a press is steered
-                // there; only a program (or a screen reader) reaches another field from
-                // outside. Its forceActiveFocus() gives the field the focus again after this
-                // notification, so field 0 takes it once that is over; keys that come first
-                // are handed on to it (deliverThenReport()).
-                report([this] {
-                    if (m_inside || focusedField() <= 0)
-                        return;
-                    const QScopedValueRollback<bool> redirecting(m_redirecting, true);
-                    focusField(0);
-                });
-            }
-        } else if (m_lentBy >= 0) {
-            const int lentBy = endLending();
-            if (lentBy != field)
-                report([this, lentBy] { m_rules.fieldLeft(lentBy); });
-        }
+        endLending();
+        applyFocusAnswer(
+            field, m_rules.focusIn(field, std::exchange(m_focusInCause, FocusCause::Program)));
         return;
     }
-    if (!m_inside || m_redirecting)
+    // Field 0 took the focus from the field a program gave it to: that field is no field left.
+    if (m_redirecting)
         return;
-    if (std::exchange(m_lostForAMoment[size_t(field)], false)) {
+    const FocusCause cause = std::exchange(m_focusOutCauses[size_t(field)], FocusCause::Program);
+    applyFocusAnswer(field, m_rules.focusOut(field, cause, focusedField() >= 0));
+}
+
+void AddressFieldRules::applyFocusAnswer(int field, const AddressEditRules::FocusAnswer& answer)
+{
+    if (answer.redirectToFirst) {
+        // A program's forceActiveFocus() gives the field the focus again after this
+        // notification, so field 0 takes it once that is over; keys that come first are
+        // handed on to it (deliverThenReport()).
+        report([this] {
+            if (m_rules.hasFocusInside() || focusedField() <= 0)
+                return;
+            const QScopedValueRollback<bool> redirecting(m_redirecting, true);
+            focusField(0);
+        });
+    }
+    if (answer.entered) {
+        setOutside(false);
+        report([this] { Q_EMIT entered(); });
+    }
+    if (answer.lent)
         lendFocus(field);
-        return;
+    const int left = answer.reduce;
+    if (answer.exited) {
+        setOutside(true);
+        report([this, left] {
+            m_rules.fieldLeft(left);
+            // A focus scope gives the focus back to the field that had it last: the next entry
+            // through the editor or its frame lands in field 0 directly.
+            if (!m_rules.hasFocusInside() && m_fields[0])
+                m_fields[0]->setFocus(true);
+            Q_EMIT exited();
+            Q_EMIT editingFinished();
+        });
+    } else if (left >= 0) {
+        report([this, left] { m_rules.fieldLeft(left); });
     }
-    if (focusedField() >= 0)
-        report([this, field] { m_rules.fieldLeft(field); });
-    else
-        leave(field);
-}
-
-void AddressFieldRules::enter()
-{
-    m_inside = true;
-    setOutside(false);
-    // At once: keys already queued behind the entry must find field 0's text selected.
-    m_rules.entered(std::exchange(m_enteredByKeyboard, false));
-    report([this] { Q_EMIT entered(); });
-}
-
-void AddressFieldRules::leave(int field)
-{
-    m_inside = false;
-    setOutside(true);
-    report([this, field] {
-        m_rules.fieldLeft(field);
-        // A focus scope gives the focus back to the field that had it last: the next entry
-        // through the editor or its frame lands in field 0 directly.
-        if (!m_inside && m_fields[0])
-            m_fields[0]->setFocus(true);
-        Q_EMIT exited();
-        Q_EMIT editingFinished();
-    });
 }
 
 // Outside, field 0 is the editor's only Tab stop, as the widget's fields have field 0 as their
@@ -435,8 +439,6 @@ bool AddressFieldRules::tabOutOfEditor(int key, Qt::KeyboardModifiers modifiers)
 // focus comes back to it. Should it move on from there instead, the field is left then.
 void AddressFieldRules::lendFocus(int field)
 {
-    m_rules.interrupt();
-    m_lentBy = field;
     QQuickWindow* window = m_fields[size_t(field)] ? m_fields[size_t(field)]->window() : nullptr;
     m_lentTo = window ? window->activeFocusItem() : nullptr;
     disconnect(m_lentWatch);
@@ -445,11 +447,10 @@ void AddressFieldRules::lendFocus(int field)
                               &AddressFieldRules::lentFocusMoved);
 }
 
-int AddressFieldRules::endLending()
+void AddressFieldRules::endLending()
 {
     disconnect(m_lentWatch);
     m_lentTo = nullptr;
-    return std::exchange(m_lentBy, -1);
 }
 
 void AddressFieldRules::lentFocusMoved()
@@ -458,10 +459,11 @@ void AddressFieldRules::lentFocusMoved()
     QQuickItem* now = window ? window->activeFocusItem() : nullptr;
     // No item, or the window's own: the window is inactive, or a closed popup left the focus
     // nowhere. Within what took the focus: a popup's own items.
-    if (m_lentBy < 0 || !now || now == window->contentItem() || fieldIndex(now) >= 0 ||
+    if (!now || now == window->contentItem() || fieldIndex(now) >= 0 ||
         (m_lentTo && (now == m_lentTo || m_lentTo->isAncestorOf(now))))
         return;
-    leave(endLending());
+    endLending();
+    applyFocusAnswer(-1, m_rules.lentFocusMovedOn());
 }
 
 // Reported after the focus change: Qt Quick's setParentItem() is not re-entrant, and a handler
@@ -544,26 +546,26 @@ void AddressFieldRules::reportChange(int field)
     m_rules.fieldChanged(field);
 }
 
+// The fields are read through the queries every Qt Quick text item answers an input method,
+// and changed by AddressField.qml, which handles the requests below in each field.
 QString AddressFieldRules::fieldText(int field) const
 {
     QQuickItem* item = this->item(field);
-    return item ? item->property("text").toString() : QString();
+    return item ? item->inputMethodQuery(Qt::ImSurroundingText).toString() : QString();
 }
 
 void AddressFieldRules::writeFieldText(int field, const QString& text)
 {
-    QQuickItem* item = this->item(field);
-    if (!item || fieldText(field) == text)
+    if (!item(field) || fieldText(field) == text)
         return;
-    item->setProperty("text", text);
-    item->setProperty("cursorPosition", 0);
+    Q_EMIT writeRequested(field, text);
     reportChange(field);
 }
 
 int AddressFieldRules::cursorPosition(int field) const
 {
     QQuickItem* item = this->item(field);
-    return item ? item->property("cursorPosition").toInt() : 0;
+    return item ? item->inputMethodQuery(Qt::ImCursorPosition).toInt() : 0;
 }
 
 int AddressFieldRules::selectionStart(int field) const
@@ -571,8 +573,9 @@ int AddressFieldRules::selectionStart(int field) const
     QQuickItem* item = this->item(field);
     if (!item)
         return -1;
-    const int start = item->property("selectionStart").toInt();
-    return start == item->property("selectionEnd").toInt() ? -1 : start;
+    const int anchor = item->inputMethodQuery(Qt::ImAnchorPosition).toInt();
+    const int cursor = cursorPosition(field);
+    return anchor == cursor ? -1 : qMin(anchor, cursor);
 }
 
 int AddressFieldRules::selectionLength(int field) const
@@ -580,25 +583,24 @@ int AddressFieldRules::selectionLength(int field) const
     QQuickItem* item = this->item(field);
     if (!item)
         return 0;
-    return item->property("selectionEnd").toInt() - item->property("selectionStart").toInt();
+    return qAbs(item->inputMethodQuery(Qt::ImAnchorPosition).toInt() - cursorPosition(field));
 }
 
 void AddressFieldRules::setCursorPosition(int field, int position)
 {
-    if (QQuickItem* item = this->item(field))
-        item->setProperty("cursorPosition", position);
+    if (item(field))
+        Q_EMIT cursorRequested(field, position);
 }
 
 void AddressFieldRules::setSelection(int field, int start, int length)
 {
-    if (QQuickItem* item = this->item(field))
-        QMetaObject::invokeMethod(item, "select", Q_ARG(int, start), Q_ARG(int, start + length));
+    if (item(field))
+        Q_EMIT selectionRequested(field, start, start + length);
 }
 
 void AddressFieldRules::insertText(int field, const QString& text)
 {
-    QQuickItem* item = this->item(field);
-    if (!item)
+    if (!item(field))
         return;
     int at = cursorPosition(field);
     {
@@ -606,11 +608,10 @@ void AddressFieldRules::insertText(int field, const QString& text)
         // them is no change of the address.
         const QScopedValueRollback<bool> inserting(m_inserting, true);
         if (const int start = selectionStart(field); start >= 0) {
-            QMetaObject::invokeMethod(item, "remove", Q_ARG(int, start),
-                                      Q_ARG(int, start + selectionLength(field)));
+            Q_EMIT removalRequested(field, start, start + selectionLength(field));
             at = start;
         }
-        QMetaObject::invokeMethod(item, "insert", Q_ARG(int, at), Q_ARG(QString, text));
+        Q_EMIT insertionRequested(field, at, text);
     }
     reportChange(field);
 }
@@ -637,7 +638,7 @@ void AddressFieldRules::postBackspace(int field)
         const int at = cursorPosition(field);
         if (!item || focusedField() != field || at <= 0)
             return;
-        QMetaObject::invokeMethod(item, "remove", Q_ARG(int, at - 1), Q_ARG(int, at));
+        Q_EMIT removalRequested(field, at - 1, at);
         reportChange(field);
     });
 }
@@ -645,4 +646,33 @@ void AddressFieldRules::postBackspace(int field)
 void AddressFieldRules::inputRejected()
 {
     Q_EMIT rejected();
+}
+
+QString AddressFieldRules::accessibleName() const
+{
+    return AddressEditRules::accessibleName();
+}
+
+QString AddressFieldRules::accessibleDescription() const
+{
+    return AddressEditRules::accessibleDescription();
+}
+
+QStringList AddressFieldRules::fieldAccessibleNames() const
+{
+    QStringList names;
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i)
+        names << AddressEditRules::fieldAccessibleName(i);
+    return names;
+}
+
+// Without the address, unlike the widget's fields: a description that held it would change,
+// and be spoken, with every digit.
+QStringList AddressFieldRules::fieldAccessibleDescriptions() const
+{
+    QStringList descriptions;
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i)
+        descriptions << AddressEditRules::fieldAccessibleDescription(i, m_rules.fieldMinimum(i),
+                                                                     m_rules.fieldMaximum(i));
+    return descriptions;
 }

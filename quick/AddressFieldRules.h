@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -27,6 +28,15 @@ class AddressFieldRules : public QObject, public IPEdit::FieldAccess
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     // What the fields ask of an input method: a number keyboard, as the widget's fields do.
     Q_PROPERTY(Qt::InputMethodHints inputMethodHints READ inputMethodHints CONSTANT)
+    // What screen readers read, from the rules unit, as the widget reads them; they follow the
+    // language installed.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY accessibleTextsChanged)
+    Q_PROPERTY(
+        QString accessibleDescription READ accessibleDescription NOTIFY accessibleTextsChanged)
+    Q_PROPERTY(
+        QStringList fieldAccessibleNames READ fieldAccessibleNames NOTIFY accessibleTextsChanged)
+    Q_PROPERTY(QStringList fieldAccessibleDescriptions READ fieldAccessibleDescriptions NOTIFY
+                   accessibleTextsChanged)
 
 public:
     explicit AddressFieldRules(QObject* parent = nullptr);
@@ -40,6 +50,10 @@ public:
     bool readOnly() const;
     Qt::InputMethodHints inputMethodHints() const;
     void setReadOnly(bool readOnly);
+    QString accessibleName() const;
+    QString accessibleDescription() const;
+    QStringList fieldAccessibleNames() const;
+    QStringList fieldAccessibleDescriptions() const;
 
     // The field of that index, a TextInput.
     Q_INVOKABLE void setField(int index, QQuickItem* field);
@@ -47,7 +61,7 @@ public:
     // Makes the style's text field that holds the fields a focus scope, so that it has the
     // active focus, and shows the style's focus look, while a field has it.
     Q_INVOKABLE void setFrame(QQuickItem* frame);
-    // The AddressField these rules belong to.
+    // The AddressField these rules belong to, once it is complete.
     Q_INVOKABLE void setEditor(QQuickItem* editor);
     // The editor has the active focus but no field has it: field 0 takes it.
     Q_INVOKABLE void focusAField();
@@ -99,6 +113,16 @@ Q_SIGNALS:
     // A key or a text the rules refused (FieldAccess::inputRejected, which this overrides,
     // has the name a signal would want).
     void rejected();
+    void accessibleTextsChanged();
+
+    // What the rules do to a field, which AddressField.qml carries out in that field at once:
+    // write a text as a program writes it (the caret at 0), move the caret, select from start
+    // to end (nothing when they are equal), remove from start to end, insert at a position.
+    void writeRequested(int field, const QString& text);
+    void cursorRequested(int field, int position);
+    void selectionRequested(int field, int start, int end);
+    void removalRequested(int field, int start, int end);
+    void insertionRequested(int field, int position, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,10 +141,9 @@ private:
     // The focus path: decided at once, reported once the focus change is over.
     bool filterFocusPath(QObject* watched, QEvent* event);
     bool deliverThenReport(QObject* watched, QEvent* event);
-    void enter();
-    void leave(int field);
+    void applyFocusAnswer(int field, const IPEdit::AddressEditRules::FocusAnswer& answer);
     void lendFocus(int field);
-    int endLending();
+    void endLending();
     void lentFocusMoved();
     void setOutside(bool outside);
     // Tab or Shift+Tab in a read-only editor, which leaves from any field; false for other keys.
@@ -139,19 +162,19 @@ private:
     // Each field's text as screen readers last heard of it.
     std::array<QString, 4> m_announcedTexts;
     std::vector<std::function<void()>> m_pendingWrites;
-    bool m_inside = false;
+    using FocusCause = IPEdit::AddressEditRules::FocusCause;
     bool m_redirecting = false;
-    bool m_enteredByKeyboard = false;
+    // How the focus last came to a field, and went from each, as the focus events tell it.
+    FocusCause m_focusInCause = FocusCause::Program;
+    std::array<FocusCause, 4> m_focusOutCauses{FocusCause::Program, FocusCause::Program,
+                                               FocusCause::Program, FocusCause::Program};
     bool m_inserting = false;
     // What a focus change causes, waiting until the change is over.
     std::vector<std::function<void()>> m_reports;
     bool m_reportsPosted = false;
     bool m_sendingReports = false;
     int m_delivering = 0;
-    // A field whose focus-out was for another window, a popup or a menu bar.
-    std::array<bool, 4> m_lostForAMoment{};
-    // The field that lent the focus that way, and the item that got it.
-    int m_lentBy = -1;
+    // The item that got the focus a field lent to another window, a popup or a menu bar.
     QPointer<QQuickItem> m_lentTo;
     QMetaObject::Connection m_lentWatch;
 };

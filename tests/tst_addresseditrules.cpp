@@ -44,10 +44,11 @@ public:
         cursors.at(size_t(field)) = position;
         selectionLengths.at(size_t(field)) = 0;
     }
+    // A negative length selects backwards, the caret at the selection's start.
     void setSelection(int field, int start, int length) override
     {
-        selectionStarts.at(size_t(field)) = start;
-        selectionLengths.at(size_t(field)) = length;
+        selectionStarts.at(size_t(field)) = length < 0 ? start + length : start;
+        selectionLengths.at(size_t(field)) = qAbs(length);
         cursors.at(size_t(field)) = start + length;
     }
     void insertText(int field, const QString& text) override
@@ -184,6 +185,15 @@ private slots:
     void pasteInsertionAtTheLimits_data();
     void pasteInsertionAtTheLimits();
     void keyboardEntrySelectsFieldZero();
+    void focusPath_data();
+    void focusPath();
+    void selectionKeptAcrossAMoveInside_data();
+    void selectionKeptAcrossAMoveInside();
+    void focusCauses_data();
+    void focusCauses();
+    void keysTheRulesTake_data();
+    void keysTheRulesTake();
+    void accessibleTexts();
     void undoOfAPastedAddress();
     void reportsAreDueOnlyForWhatChanged();
     void textChangeIsTheSpanThatChanged_data();
@@ -198,6 +208,8 @@ private slots:
     void refusedKeys();
     void commitsAreTyped_data();
     void commitsAreTyped();
+    void aCommitWithNoFieldFocusedIsRefused_data();
+    void aCommitWithNoFieldFocusedIsRefused();
     void hintsAskForNumbersWithASeparator();
 };
 
@@ -690,13 +702,276 @@ void tst_AddressEditRules::keyboardEntrySelectsFieldZero()
 {
     FakeFields fields;
     fields.texts = {"10", "0", "0", "1"};
-    fields.rules.entered(false);
+    using FocusCause = AddressEditRules::FocusCause;
+    QVERIFY(fields.rules.focusIn(0, FocusCause::Pointer).entered);
     QCOMPARE(fields.selectionLengths[0], 0);
-    fields.rules.entered(true);
+    QVERIFY(fields.rules.focusOut(0, FocusCause::Keyboard, false).exited);
+    QVERIFY(fields.rules.focusIn(0, FocusCause::Keyboard).entered);
     QCOMPARE(fields.selectionStarts[0], 0);
     QCOMPARE(fields.selectionLengths[0], 2);
     fields.type(QStringLiteral("7"));
     QCOMPARE(fields.address(), QStringLiteral("7.0.0.1"));
+}
+
+Q_DECLARE_METATYPE(AddressEditRules::FocusCause)
+
+void tst_AddressEditRules::focusPath_data()
+{
+    // Steps: "in F CAUSE", "out F CAUSE" (out of the editor), "to F CAUSE" (out of a field to
+    // another field), "moved-on" (the lent focus went on elsewhere). CAUSE: key, mnemonic,
+    // pointer, window, lent, program. The reductions asked for are made as they are asked.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("entered");
+    QTest::addColumn<int>("exited");
+    QTest::addColumn<QString>("reduced"); // the fields asked to be reduced, in order
+    QTest::addColumn<int>("redirects");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<int>("selected"); // field 0's selection length
+
+    QTest::newRow("Tab in selects field 0 and enters")
+        << QStringList{"in 0 key"} << "300.1.2.300" << 1 << 0 << "" << 0 << true << 3;
+    QTest::newRow("a click in enters and keeps the caret")
+        << QStringList{"in 0 pointer"} << "300.1.2.300" << 1 << 0 << "" << 0 << true << 0;
+    QTest::newRow("a program's focus on field 2 from outside goes to field 0")
+        << QStringList{"in 2 program"} << "300.1.2.300" << 0 << 0 << "" << 1 << false << 0;
+    QTest::newRow("a move to the next field reduces the field left")
+        << QStringList{"in 0 pointer", "to 0 key", "in 1 key"} << "44.1.2.300" << 1 << 0 << "0" << 0
+        << true << 0;
+    // Qt Quick tells of the gain before the loss.
+    QTest::newRow("a gain told before the loss reduces the field left once")
+        << QStringList{"in 0 pointer", "in 1 key", "to 0 key"} << "44.1.2.300" << 1 << 0 << "0" << 0
+        << true << 0;
+    QTest::newRow("leaving reduces and exits")
+        << QStringList{"in 0 pointer", "in 3 key", "out 3 key"} << "44.1.2.44" << 1 << 1 << "03"
+        << 0 << false << 0;
+    QTest::newRow("another window and back: no reduction, no exit, no entry")
+        << QStringList{"in 0 pointer", "in 3 key", "out 3 window", "in 3 window"} << "44.1.2.300"
+        << 1 << 0 << "0" << 0 << true << 0;
+    QTest::newRow("a popup and back: the same")
+        << QStringList{"in 0 pointer", "out 0 lent", "in 0 lent"} << "300.1.2.300" << 1 << 0 << ""
+        << 0 << true << 0;
+    QTest::newRow("lent, then back in another field: the field that lent it is left")
+        << QStringList{"in 0 pointer", "out 0 window", "in 2 window"} << "44.1.2.300" << 1 << 0
+        << "0" << 0 << true << 0;
+    QTest::newRow("lent, then moved on elsewhere: the editor is left")
+        << QStringList{"in 0 pointer", "out 0 lent", "moved-on"} << "44.1.2.300" << 1 << 1 << "0"
+        << 0 << false << 0;
+    QTest::newRow("moved on without a lending is nothing")
+        << QStringList{"in 0 pointer", "moved-on"} << "300.1.2.300" << 1 << 0 << "" << 0 << true
+        << 0;
+    QTest::newRow("a loss outside is nothing")
+        << QStringList{"out 1 key"} << "300.1.2.300" << 0 << 0 << "" << 0 << false << 0;
+    QTest::newRow("a mnemonic from inside selects field 0 again")
+        << QStringList{"in 0 pointer", "to 0 key", "in 2 key", "to 2 mnemonic", "in 0 mnemonic"}
+        << "44.1.2.300" << 1 << 0 << "02" << 0 << true << 2;
+    QTest::newRow("Shift+Tab back into field 0 from inside makes no selection")
+        << QStringList{"in 0 pointer", "to 0 key", "in 1 key", "to 1 key", "in 0 key"}
+        << "44.1.2.300" << 1 << 0 << "01" << 0 << true << 0;
+    QTest::newRow("out and in again enters again")
+        << QStringList{"in 0 key", "out 0 key", "in 0 pointer"} << "44.1.2.300" << 2 << 1 << "0"
+        << 0 << true << 0;
+}
+
+void tst_AddressEditRules::focusPath()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, address);
+    QFETCH(int, entered);
+    QFETCH(int, exited);
+    QFETCH(QString, reduced);
+    QFETCH(int, redirects);
+    QFETCH(bool, inside);
+    QFETCH(int, selected);
+
+    using FocusCause = AddressEditRules::FocusCause;
+    const QMap<QString, FocusCause> causes{
+        {"key", FocusCause::Keyboard},    {"mnemonic", FocusCause::Mnemonic},
+        {"pointer", FocusCause::Pointer}, {"window", FocusCause::WindowDeactivation},
+        {"lent", FocusCause::Lent},       {"program", FocusCause::Program}};
+    FakeFields fields;
+    fields.texts = {"300", "1", "2", "300"};
+    fields.focus = -1;
+    AddressEditRules& rules = fields.rules;
+    int enteredCount = 0;
+    int exitedCount = 0;
+    int redirectCount = 0;
+    QString reductions;
+    for (const QString& step : steps) {
+        const QStringList words = step.split(u' ');
+        AddressEditRules::FocusAnswer answer;
+        if (words[0] == u"moved-on") {
+            answer = rules.lentFocusMovedOn();
+        } else {
+            const int field = words[1].toInt();
+            const FocusCause cause = causes.value(words[2]);
+            if (words[0] == u"in") {
+                fields.focus = field;
+                answer = rules.focusIn(field, cause);
+            } else {
+                fields.focus = words[0] == u"to" ? -2 : -1; // the next step says where
+                answer = rules.focusOut(field, cause, words[0] == u"to");
+            }
+        }
+        enteredCount += answer.entered ? 1 : 0;
+        exitedCount += answer.exited ? 1 : 0;
+        redirectCount += answer.redirectToFirst ? 1 : 0;
+        QVERIFY(!answer.exited || answer.reduce >= 0);
+        if (answer.reduce >= 0) {
+            reductions += QString::number(answer.reduce);
+            rules.fieldLeft(answer.reduce);
+        }
+    }
+    QCOMPARE(fields.address(), address);
+    QCOMPARE(enteredCount, entered);
+    QCOMPARE(exitedCount, exited);
+    QCOMPARE(reductions, reduced);
+    QCOMPARE(redirectCount, redirects);
+    QCOMPARE(rules.hasFocusInside(), inside);
+    QCOMPARE(fields.selectionLengths[0], selected);
+}
+
+void tst_AddressEditRules::selectionKeptAcrossAMoveInside_data()
+{
+    QTest::addColumn<bool>("caretAtStart");
+    QTest::addColumn<QString>("between"); // "", "write" field 0's text, "leave" the editor
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("cursor");
+
+    QTest::newRow("given back, caret at its end") << false << "" << 1 << 2 << 3;
+    QTest::newRow("given back, caret at its start") << true << "" << 1 << 2 << 1;
+    QTest::newRow("not after a change of the text") << false << "write" << 0 << 0 << 1;
+    QTest::newRow("forgotten once the editor is left") << false << "leave" << 0 << 0 << 1;
+}
+
+void tst_AddressEditRules::selectionKeptAcrossAMoveInside()
+{
+    QFETCH(bool, caretAtStart);
+    QFETCH(QString, between);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(int, cursor);
+
+    using FocusCause = AddressEditRules::FocusCause;
+    FakeFields fields;
+    fields.texts = {"123", "4", "5", "6"};
+    AddressEditRules& rules = fields.rules;
+    rules.focusIn(0, FocusCause::Pointer);
+    if (caretAtStart)
+        fields.setSelection(0, 3, -2);
+    else
+        fields.setSelection(0, 1, 2);
+    // The toolkit drops the selection as the field loses the focus.
+    rules.fieldLosingFocus(0);
+    fields.setCursorPosition(0, 1);
+    fields.focus = 1;
+    rules.focusOut(0, FocusCause::Keyboard, true);
+    rules.focusIn(1, FocusCause::Keyboard);
+    if (between == u"write") {
+        fields.texts[0] = QStringLiteral("12");
+    } else if (between == u"leave") {
+        fields.focus = -1;
+        rules.fieldLosingFocus(1);
+        rules.focusOut(1, FocusCause::Keyboard, false);
+        fields.focus = 0;
+        rules.focusIn(0, FocusCause::Pointer);
+    }
+    fields.focus = 0;
+    rules.fieldLosingFocus(1);
+    rules.focusOut(1, FocusCause::Keyboard, true);
+    rules.focusIn(0, FocusCause::Keyboard);
+    QCOMPARE(fields.selectionLengths[0] > 0 ? fields.selectionStarts[0] : 0, start);
+    QCOMPARE(fields.selectionLengths[0], length);
+    QCOMPARE(fields.cursors[0], cursor);
+}
+
+void tst_AddressEditRules::focusCauses_data()
+{
+    using FocusCause = AddressEditRules::FocusCause;
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<FocusCause>("cause");
+
+    QTest::newRow("Tab") << Qt::TabFocusReason << FocusCause::Keyboard;
+    QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason << FocusCause::Keyboard;
+    QTest::newRow("a buddy's mnemonic") << Qt::ShortcutFocusReason << FocusCause::Mnemonic;
+    QTest::newRow("a click") << Qt::MouseFocusReason << FocusCause::Pointer;
+    QTest::newRow("another window")
+        << Qt::ActiveWindowFocusReason << FocusCause::WindowDeactivation;
+    QTest::newRow("a popup") << Qt::PopupFocusReason << FocusCause::Lent;
+    QTest::newRow("a menu bar") << Qt::MenuBarFocusReason << FocusCause::Lent;
+    QTest::newRow("setFocus()") << Qt::OtherFocusReason << FocusCause::Program;
+}
+
+void tst_AddressEditRules::focusCauses()
+{
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(AddressEditRules::FocusCause, cause);
+
+    QCOMPARE(AddressEditRules::focusCause(reason), cause);
+}
+
+void tst_AddressEditRules::keysTheRulesTake_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("pasted"); // pasted into field 0 first, when not empty
+    QTest::addColumn<int>("field");      // where the key is pressed, the focus being there
+    QTest::addColumn<KeyRole>("role");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("focus");
+
+    QTest::newRow("undo right after a pasted address takes the paste back")
+        << "10.0.0.5"
+        << "1.2.3" << 2 << KeyRole::Undo << int(Qt::Key_Z) << true << "10.0.0.5" << 2;
+    QTest::newRow("undo with no paste is the field's own")
+        << "10.0.0.5"
+        << "" << 0 << KeyRole::Undo << int(Qt::Key_Z) << false << "10.0.0.5" << 0;
+    QTest::newRow("Home from field 2 moves to field 0, and the key is taken")
+        << "1.2.3.4"
+        << "" << 2 << KeyRole::Move << int(Qt::Key_Home) << true << "1.2.3.4" << 0;
+    QTest::newRow("Home in field 0 is the field's own")
+        << "1.2.3.4"
+        << "" << 0 << KeyRole::Move << int(Qt::Key_Home) << false << "1.2.3.4" << 0;
+    QTest::newRow("a digit is the field's")
+        << "1.2.3.4"
+        << "" << 1 << KeyRole::Character << int(Qt::Key_5) << false << "1.2.3.4" << 1;
+}
+
+void tst_AddressEditRules::keysTheRulesTake()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, pasted);
+    QFETCH(int, field);
+    QFETCH(KeyRole, role);
+    QFETCH(int, key);
+    QFETCH(bool, taken);
+    QFETCH(QString, address);
+    QFETCH(int, focus);
+
+    FakeFields fields;
+    fields.rules.writeText(start);
+    if (!pasted.isEmpty())
+        fields.rules.receiveText(0, pasted, AddressEditRules::TextSource::Paste);
+    fields.focus = field;
+    fields.setCursorPosition(field, 0);
+    QCOMPARE(fields.rules.takeKey(field, role, key, QString()), taken);
+    QCOMPARE(fields.address(), address);
+    QCOMPARE(fields.focus, focus);
+    QCOMPARE(fields.rejected, 0);
+}
+
+void tst_AddressEditRules::accessibleTexts()
+{
+    QCOMPARE(AddressEditRules::accessibleName(), QStringLiteral("IP address"));
+    QCOMPARE(AddressEditRules::accessibleDescription(),
+             QStringLiteral("IPv4 address in four octets; type digits, \".\" moves on"));
+    QCOMPARE(AddressEditRules::fieldAccessibleName(2), QStringLiteral("Octet 3 of 4"));
+    QCOMPARE(AddressEditRules::fieldAccessibleDescription(0),
+             QStringLiteral("Octet 1 of the IP address, 0 to 255"));
+    QCOMPARE(AddressEditRules::fieldAccessibleDescription(3, QStringLiteral("10.0.0.1")),
+             QStringLiteral("Octet 4 of the IP address 10.0.0.1, 0 to 255"));
 }
 
 void tst_AddressEditRules::undoOfAPastedAddress()
@@ -958,7 +1233,7 @@ void tst_AddressEditRules::refusedKeys()
 
     FakeFields fields;
     fields.rules.setReadOnly(readOnly);
-    QCOMPARE(fields.rules.refusesKey(role), refused);
+    QCOMPARE(fields.rules.takeKey(0, role, Qt::Key_unknown, QString()), refused);
     QCOMPARE(fields.rejected, refused ? 1 : 0);
     QCOMPARE(fields.address(), QStringLiteral("0.0.0.0"));
 }
@@ -1026,6 +1301,28 @@ void tst_AddressEditRules::commitsAreTyped()
     QCOMPARE(fields.address(), address);
     QCOMPARE(fields.focusedField(), focus);
     QCOMPARE(fields.rejected, rejected);
+}
+
+// An input method commits what it was composing when the window loses the focus, and the field
+// has no focus by then: nothing types it, and the user is told.
+void tst_AddressEditRules::aCommitWithNoFieldFocusedIsRefused_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::newRow("a syllable") << QStringLiteral("한");
+    QTest::newRow("digits") << QStringLiteral("12");
+}
+
+void tst_AddressEditRules::aCommitWithNoFieldFocusedIsRefused()
+{
+    QFETCH(QString, commit);
+
+    FakeFields fields;
+    fields.texts = {"1", "2", "3", "4"};
+    fields.focus = -1;
+    fields.rules.commitText(commit);
+    QCOMPARE(fields.address(), QStringLiteral("1.2.3.4"));
+    QCOMPARE(fields.focusedField(), -1);
+    QCOMPARE(fields.rejected, 1);
 }
 
 void tst_AddressEditRules::hintsAskForNumbersWithASeparator()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <IPEdit/AddressEditRules.h>
 #include <IPEdit/Translation.h>
 
 #include <QCoreApplication>
@@ -24,7 +25,10 @@ void tst_Translation::needsTheApplication()
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
     QVERIFY(IPEdit::installTranslator(QLocale(QLocale::Korean, QLocale::SouthKorea)));
-    QCOMPARE(QCoreApplication::translate("qIPEdit", "IP address"), QStringLiteral("IP 주소"));
+    // The texts screen readers read are the rules', for both front ends.
+    QCOMPARE(IPEdit::AddressEditRules::accessibleName(), QStringLiteral("IP 주소"));
+    QCOMPARE(IPEdit::AddressEditRules::fieldAccessibleName(1), QStringLiteral("옥텟 2/4"));
+    QCOMPARE(QCoreApplication::translate("qIPEdit", "Copy Address"), QStringLiteral("주소 복사"));
 }
 
 void tst_Translation::theApplicationGetsTheCatalogueOfItsLocale()
@@ -35,10 +39,12 @@ void tst_Translation::theApplicationGetsTheCatalogueOfItsLocale()
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
     QLocale::setDefault(QLocale::c());
-    QCOMPARE(QCoreApplication::translate("qIPEdit", "IP address"), QStringLiteral("IP 주소"));
+    QCOMPARE(QCoreApplication::translate("AddressEditRules", "IP address"),
+             QStringLiteral("IP 주소"));
     // A language chosen at run time replaces it; English needs no catalogue.
     QVERIFY(!IPEdit::installTranslator(QLocale(QLocale::English, QLocale::UnitedStates)));
-    QCOMPARE(QCoreApplication::translate("qIPEdit", "IP address"), QStringLiteral("IP address"));
+    QCOMPARE(QCoreApplication::translate("AddressEditRules", "IP address"),
+             QStringLiteral("IP address"));
 }
 
 QTEST_APPLESS_MAIN(tst_Translation)

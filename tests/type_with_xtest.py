@@ -4,7 +4,7 @@
 manager would and checks the address it prints.
   type_with_xtest.py PROBE [--clipboard=TEXT] [--selection=TEXT] INPUT EXPECTED
 INPUT is typed character by character; "^V" stands for Ctrl+V, "<middle>" for a middle
-click on field 1, "<S-Tab>" for Shift+Tab and "<NAME>" for the key of that X keysym name
+click on field 1, "<click>" for a left click there, "<S-Tab>" for Shift+Tab and "<NAME>" for the key of that X keysym name
 (<F2>, <Return>, <Tab>). Each key or click goes once the probe has reported the one before
 released, and every wait has a deadline."""
 import os
@@ -85,13 +85,14 @@ def main():
                 tap(screen, lines, "v")
                 release(screen, lines, "Control_L")
                 i += 2
-            elif typed.startswith("<middle>", i):
+            elif typed.startswith("<middle>", i) or typed.startswith("<click>", i):
+                button = 2 if typed.startswith("<middle>", i) else 1
                 xtest.fake_input(screen, X.MotionNotify, x=centre[0], y=centre[1])
-                xtest.fake_input(screen, X.ButtonPress, 2)
-                xtest.fake_input(screen, X.ButtonRelease, 2)
+                xtest.fake_input(screen, X.ButtonPress, button)
+                xtest.fake_input(screen, X.ButtonRelease, button)
                 screen.sync()
-                released(lines, "the middle button")
-                i += len("<middle>")
+                released(lines, f"button {button}")
+                i += len("<middle>" if button == 2 else "<click>")
             elif typed.startswith("<S-Tab>", i):
                 key(screen, "Shift_L", True)
                 tap(screen, lines, "Tab")

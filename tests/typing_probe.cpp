@@ -5,36 +5,60 @@
 // editor starts blank, holding --address=TEXT, or as constructed with
 // --new; the focus starts in field 0, or with --from-before or --from-after in the line edit
 // before or after the editor. With --table it holds a table instead, one cell of "192.168.0.1"
-// edited through qIPEditDelegate, current and focused, and prints that cell's text.
+// edited through qIPEditDelegate, current and focused, and prints that cell's text. With
+// --report the line after "ready" is "before", tab-separated with the centre of the line edit
+// before the editor; each "released" line also tells, tab-separated, the editor's Text and Value,
+// how many inputRejected() and textChanged() it has raised, and the text of the line edit before
+// it; every input method event a widget gets is printed as it arrives ("input-method", the
+// widget's name, the commit, the pre-edit, the replacement's start and length), and so is each
+// change of the focus window ("focus-window", "active" or "none").
 //   typing_probe [--clipboard=TEXT] [--selection=TEXT] [--address=TEXT] [--new]
-//                [--from-before | --from-after] [--table]
+//                [--from-before | --from-after] [--table] [--report]
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
+void say(const QString& line)
+{
+    std::puts(line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
 // The typist waits for each key to be handled, so it never types ahead of the window. A
-// window's own object sees each input event once, before any widget does.
+// window's own object sees each input event once, before any widget does; the application's
+// filter sees an input method event before the editor's own filter on its field.
 class ReleaseReporter : public QObject
 {
+public:
+    std::function<QString()> state;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched->isWindowType() && ((event->type() == QEvent::KeyRelease &&
                                          !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
-                                        event->type() == QEvent::MouseButtonRelease)) {
-            std::puts("released");
-            std::fflush(stdout);
+                                        event->type() == QEvent::MouseButtonRelease))
+            say(state ? QStringLiteral("released\t") + state() : QStringLiteral("released"));
+        if (state && event->type() == QEvent::InputMethod && watched->isWidgetType()) {
+            const auto* input = static_cast<QInputMethodEvent*>(event);
+            say(QStringLiteral("input-method\t%1\t%2\t%3\t%4\t%5")
+                    .arg(watched->objectName(), input->commitString(), input->preeditString())
+                    .arg(input->replacementStart())
+                    .arg(input->replacementLength()));
         }
         return QObject::eventFilter(watched, event);
     }
@@ -50,12 +74,15 @@ int main(int argc, char** argv)
     QString address;
     bool table = false;
     bool asConstructed = false;
+    bool report = false;
     QString startIn;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument == QLatin1String("--table"))
             table = true;
         else if (argument == QLatin1String("--new"))
             asConstructed = true;
+        else if (argument == QLatin1String("--report"))
+            report = true;
         else if (argument == QLatin1String("--from-before") ||
                  argument == QLatin1String("--from-after"))
             startIn = argument;
@@ -71,6 +98,7 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("IPEdit typing probe"));
     window.resize(240, 80);
     auto* before = new QLineEdit(&window);
+    before->setObjectName(QStringLiteral("before"));
     before->setGeometry(10, 5, 100, 24);
     auto* panel = new qIPEdit(&window);
     panel->move(10, 40);
@@ -80,6 +108,7 @@ int main(int argc, char** argv)
         panel->setValue(0);
     panel->Loaded();
     auto* after = new QLineEdit(&window);
+    after->setObjectName(QStringLiteral("after"));
     after->setGeometry(130, 5, 100, 24);
     QStandardItemModel model(1, 1);
     model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
@@ -119,9 +148,31 @@ int main(int argc, char** argv)
         const QPoint centre = panel->byteEdit(1)->mapToGlobal(panel->byteEdit(1)->rect().center());
         std::printf("ready %d %d\n", centre.x(), centre.y());
         std::fflush(stdout);
+        if (report) {
+            const QPoint beside = before->mapToGlobal(before->rect().center());
+            say(QStringLiteral("before\t%1\t%2").arg(beside.x()).arg(beside.y()));
+        }
     });
     poll.start(20);
     ReleaseReporter releases;
+    int rejections = 0;
+    int changes = 0;
+    QObject::connect(panel, &qIPEdit::inputRejected, panel, [&rejections] { ++rejections; });
+    QObject::connect(panel, &qIPEdit::textChanged, panel, [&changes] { ++changes; });
+    if (report) {
+        releases.state = [&] {
+            return QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                .arg(panel->text())
+                .arg(panel->value())
+                .arg(rejections)
+                .arg(changes)
+                .arg(before->text());
+        };
+        QObject::connect(&app, &QGuiApplication::focusWindowChanged, &window, [](QWindow* focus) {
+            say(focus ? QStringLiteral("focus-window\tactive")
+                      : QStringLiteral("focus-window\tnone"));
+        });
+    }
     app.installEventFilter(&releases);
 
     const int code = QApplication::exec();

@@ -3,7 +3,7 @@
 <!-- SPDX-License-Identifier: MIT -->
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>qIPEdit</name>
+    <name>AddressEditRules</name>
     <message>
         <source>IP address</source>
         <translation>IP 주소</translation>
@@ -17,14 +17,6 @@
         <translation>옥텟 %1/4</translation>
     </message>
     <message>
-        <source>Octet %1 of the IP address, 0 to 255</source>
-        <translation>IP 주소의 %1번째 옥텟, 0부터 255까지</translation>
-    </message>
-    <message>
-        <source>Octet %1 of the IP address %2, 0 to 255</source>
-        <translation>IP 주소 %2의 %1번째 옥텟, 0부터 255까지</translation>
-    </message>
-    <message>
         <source>Octet %1 of the IP address, %2 to %3</source>
         <translation>IP 주소의 %1번째 옥텟, %2부터 %3까지</translation>
     </message>
@@ -36,6 +28,9 @@
         <source>Octet %1 of the IP address, %2 to %3, for example %4</source>
         <translation>IP 주소의 %1번째 옥텟, %2부터 %3까지, 예: %4</translation>
     </message>
+</context>
+<context>
+    <name>qIPEdit</name>
     <message>
         <source>Copy Address</source>
         <translation>주소 복사</translation>

@@ -255,10 +255,10 @@ def test_install_translator_switches_the_language(qapp):
     korean = QLocale(QLocale.Language.Korean, QLocale.Country.SouthKorea)
     try:
         assert IPEdit.installTranslator(korean)
-        assert QCoreApplication.translate("qIPEdit", "IP address") == "IP 주소"
+        assert QCoreApplication.translate("AddressEditRules", "IP address") == "IP 주소"
         # English needs no catalogue: none is installed, and the Korean one is gone.
         assert not IPEdit.installTranslator(QLocale(QLocale.Language.English))
-        assert QCoreApplication.translate("qIPEdit", "IP address") == "IP address"
+        assert QCoreApplication.translate("AddressEditRules", "IP address") == "IP address"
     finally:
         IPEdit.installTranslator()
 
@@ -270,7 +270,7 @@ def test_the_catalogue_of_the_locale_loads_itself():
     program = ("from PyQt6.QtWidgets import QApplication\n"
                "import IPEdit\n"
                "app = QApplication([])\n"
-               "print(app.translate('qIPEdit', 'Octet %1 of 4'))\n")
+               "print(app.translate('AddressEditRules', 'Octet %1 of 4'))\n")
     environment = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_MESSAGES")}
     environment.update(LANG="ko_KR.UTF-8", LC_ALL="ko_KR.UTF-8")
     said = subprocess.run([sys.executable, "-c", program], env=environment, capture_output=True,

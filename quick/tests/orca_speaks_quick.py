@@ -36,13 +36,6 @@ def fields_named_once(heard):
     return fields == [f"Octet {n} of 4 text." for n in range(1, 5)]
 
 
-def editor_named_on_start(heard):
-    # The demo gives the editor the focus at start: only its field is focused, so Orca speaks
-    # the editor as a new ancestor, its name first.
-    return "IP address text." in heard and heard.index("IP address text.") < next(
-        (i for i, line in enumerate(heard) if line.startswith("Octet 1 of 4")), len(heard))
-
-
 def spoken_in_korean(heard):
     return (any(line.startswith("IP 주소") for line in heard)
             and any(line.startswith("옥텟 1/4") for line in heard))
@@ -62,9 +55,10 @@ def main():
         ("typing 192.168.0.1 echoes its digits and nothing refused", typed_digits),
         ("each field is named once as the focus reaches it", fields_named_once),
     ], demo())
-    # What Orca says as the window takes the focus may come before its start message.
-    orca_speaks.check([], ["1"], [("the editor focused at start is named", editor_named_on_start)],
-                      demo(heard_from="all"))
+    # What Orca says as the window takes the focus may come before its start message, and
+    # whether it names the editor then depends on whether the window had the focus before
+    # Orca started: heard, not judged (tst_addressfield checks that only the field is focused).
+    orca_speaks.measured("the editor focused at start", [], ["1"], demo(heard_from="all"))
     orca_speaks.check([], ["1"], [("under ko_KR the editor speaks Korean", spoken_in_korean)],
                       demo(KOREAN))
     if PROBE:

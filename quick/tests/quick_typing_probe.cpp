@@ -4,19 +4,28 @@
 // active with the focus in the text field before the editor (or after it, with --from=after),
 // "released" as each key or mouse button is released in the window, and the editor's text when
 // the window is closed. The editor starts as created, or holding --text=TEXT;
-// --selection=TEXT owns the X11 selection. With --standard a TextField stands in the editor's
-// place, for comparing what a screen reader says of each.
-//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after] [--standard]
+// --selection=TEXT owns the X11 selection. With --report the line after "ready" is "before",
+// tab-separated with the centre of the text field before the editor; each "released" line also
+// tells, tab-separated, the editor's text and value, how many inputRejected() and text changes
+// it has reported, and the text of the text field before it; every input method event an item
+// gets is printed as it arrives ("input-method", the item's name, the commit, the pre-edit, the
+// replacement's start and length), and so is each change of the focus window ("focus-window",
+// "active" or "none"). With --standard a TextField stands in the editor's place, for comparing
+// what a screen reader says of each.
+//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after] [--report]
+//                      [--standard]
 #include "FindItem.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -29,29 +38,48 @@ Window {
     width: 240
     height: 90
     visible: true
+    property int rejections: 0
+    property int changes: 0
     // In the order of the Tab chain.
     TextField { objectName: "before"; x: 10; y: 5; width: 100; focus: true }
-    AddressField { objectName: "editor"; x: 10; y: 50 }
+    AddressField {
+        objectName: "editor"; x: 10; y: 50
+        onInputRejected: rejections++
+        onTextChanged: changes++
+    }
     TextField { objectName: "after"; x: 130; y: 5; width: 100 }
 }
 )";
 
-void say(const char* line)
+void say(const QString& line)
 {
-    std::puts(line);
+    std::puts(line.toUtf8().constData());
     std::fflush(stdout);
 }
 
-// The typist waits for each key to be handled, so it never types ahead of the window.
+// The typist waits for each key to be handled, so it never types ahead of the window. Watched
+// at the application, each input event is seen once as it reaches the window, and an input
+// method event as it reaches an item, before the editor's own filter on its field.
 class ReleaseReporter : public QObject
 {
+public:
+    QObject* window = nullptr;
+    std::function<QString()> state;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((event->type() == QEvent::KeyRelease &&
-             !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
-            event->type() == QEvent::MouseButtonRelease)
-            say("released");
+        if (watched == window && ((event->type() == QEvent::KeyRelease &&
+                                   !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
+                                  event->type() == QEvent::MouseButtonRelease))
+            say(state ? QStringLiteral("released\t") + state() : QStringLiteral("released"));
+        if (state && event->type() == QEvent::InputMethod && qobject_cast<QQuickItem*>(watched)) {
+            const auto* input = static_cast<QInputMethodEvent*>(event);
+            say(QStringLiteral("input-method\t%1\t%2\t%3\t%4\t%5")
+                    .arg(watched->objectName(), input->commitString(), input->preeditString())
+                    .arg(input->replacementStart())
+                    .arg(input->replacementLength()));
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -65,6 +93,7 @@ int main(int argc, char** argv)
     bool written = false;
     QString selection;
     QString from = QStringLiteral("before");
+    bool report = false;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--text="))) {
             text = argument.section(u'=', 1);
@@ -73,6 +102,8 @@ int main(int argc, char** argv)
             selection = argument.section(u'=', 1);
         } else if (argument.startsWith(QLatin1String("--from="))) {
             from = argument.section(u'=', 1);
+        } else if (argument == QLatin1String("--report")) {
+            report = true;
         }
     }
     QByteArray source(form);
@@ -87,7 +118,8 @@ int main(int argc, char** argv)
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     auto* editor = window->findChild<QQuickItem*>(QStringLiteral("editor"));
     auto* start = window->findChild<QQuickItem*>(from);
-    if (!window || !editor || !start)
+    auto* before = window->findChild<QQuickItem*>(QStringLiteral("before"));
+    if (!window || !editor || !start || !before)
         return 1;
     if (written)
         editor->setProperty("text", text);
@@ -100,13 +132,34 @@ int main(int argc, char** argv)
     start->forceActiveFocus();
 
     ReleaseReporter releases;
-    window->installEventFilter(&releases);
+    releases.window = window;
+    if (report) {
+        releases.state = [=] {
+            return QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                .arg(editor->property("text").toString())
+                .arg(editor->property("value").toUInt())
+                .arg(window->property("rejections").toInt())
+                .arg(window->property("changes").toInt())
+                .arg(before->property("text").toString());
+        };
+        QObject::connect(&application, &QGuiApplication::focusWindowChanged, window,
+                         [](QWindow* focus) {
+                             say(focus ? QStringLiteral("focus-window\tactive")
+                                       : QStringLiteral("focus-window\tnone"));
+                         });
+    }
+    application.installEventFilter(&releases);
     bool ready = false;
     const auto announce = [&] {
         if (!ready && window->isActive() && start->hasActiveFocus()) {
             ready = true;
             const QPoint centre = field1->mapToGlobal(field1->boundingRect().center()).toPoint();
-            say(QStringLiteral("ready %1 %2").arg(centre.x()).arg(centre.y()).toUtf8().constData());
+            say(QStringLiteral("ready %1 %2").arg(centre.x()).arg(centre.y()));
+            if (report) {
+                const QPoint beside =
+                    before->mapToGlobal(before->boundingRect().center()).toPoint();
+                say(QStringLiteral("before\t%1\t%2").arg(beside.x()).arg(beside.y()));
+            }
         }
     };
     QObject::connect(window, &QWindow::activeChanged, window, announce);

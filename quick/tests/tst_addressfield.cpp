@@ -120,6 +120,11 @@ public:
         m_engine->retranslate();
         return installed;
     }
+    // The same without QQmlEngine::retranslate(), as a widget application installs it.
+    Q_INVOKABLE bool installLanguage(const QString& locale)
+    {
+        return IPEdit::installTranslator(QLocale(locale));
+    }
 
 private:
     static QString read(QQuickItem* item, QAccessible::Text what)

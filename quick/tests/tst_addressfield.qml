@@ -364,6 +364,10 @@ Item {
             var field2 = findChild(editor, "field2")
             compare(accessibleReader.value(field2), "2")
             compare(accessibleReader.description(field2), "Octet 3 of the IP address, 0 to 255")
+            // The description follows the field's range, as a spin box's bounds.
+            editor.setFieldRange(2, 1, 254)
+            compare(accessibleReader.description(field2), "Octet 3 of the IP address, 1 to 254")
+            editor.setFieldRange(2, 0, 255)
             verify(!accessibleReader.isReadOnly(field2))
         }
 
@@ -401,11 +405,25 @@ Item {
         }
 
         function test_theWidgetCatalogueTranslates() {
+            // The texts come from the rules unit, which follows the change of language Qt
+            // posts to the window, as the widget does.
             verify(accessibleReader.useLanguage("ko_KR"))
-            compare(accessibleReader.name(editor), "IP 주소")
+            tryVerify(function() { return accessibleReader.name(editor) === "IP 주소" })
             compare(accessibleReader.name(findChild(editor, "field0")), "옥텟 1/4")
+            compare(accessibleReader.description(findChild(editor, "field1")),
+                    "IP 주소의 2번째 옥텟, 0부터 255까지")
             accessibleReader.useLanguage("en")
-            compare(accessibleReader.name(editor), "IP address")
+            tryVerify(function() { return accessibleReader.name(editor) === "IP address" })
+            compare(accessibleReader.name(findChild(editor, "field0")), "Octet 1 of 4")
+        }
+
+        // As widgets follow the language change Qt posts, with no call of the application's.
+        function test_anExistingEditorFollowsANewLanguageWithoutRetranslate() {
+            verify(accessibleReader.installLanguage("ko_KR"))
+            tryVerify(function() { return accessibleReader.name(editor) === "IP 주소" })
+            compare(accessibleReader.name(findChild(editor, "field3")), "옥텟 4/4")
+            accessibleReader.installLanguage("en")
+            tryVerify(function() { return accessibleReader.name(editor) === "IP address" })
         }
 
         function test_placeholderShowsOnePiecePerBlankField() {

@@ -36,9 +36,13 @@ public:
     virtual void focusAfter() = 0;
     virtual void type(const QString& keys) = 0;
     virtual void click(int field) = 0;
+    // A program gives the field the focus (setFocus(), forceActiveFocus()).
+    virtual void focusField(int field) = 0;
     virtual void setReadOnly(bool readOnly) = 0;
-    // Another window takes the activation, then gives it back.
-    virtual bool switchWindowAwayAndBack() = 0;
+    // Another window takes the activation, then gives it back. While it is away, an input
+    // method's commit of commitWhileAway, if any, reaches the field that had the focus, as an
+    // input method commits what it was composing when the window loses the focus.
+    virtual bool switchWindowAwayAndBack(const QString& commitWhileAway) = 0;
     // The field that has the focus; -1 for the control before the editor, 4 for the one after.
     virtual int focusedField() const = 0;
     virtual QString selectedText(int field) const = 0;
@@ -47,6 +51,9 @@ public:
     virtual QSignalSpy& rejected() = 0;
     // Sends an input method's commit to the focused field.
     virtual void commit(const QString& text) = 0;
+    // The focus moves to the line edit before the editor, and then an input method's commit
+    // reaches the field that had it, as Qt Quick hands on what was being composed.
+    virtual void commitAfterLeaving(const QString& text) = 0;
     virtual int inputMethodHints(int field) const = 0;
 };
 
@@ -71,15 +78,19 @@ public:
     {
         QTest::mouseClick(m_window.panel->byteEdit(field), Qt::LeftButton);
     }
+    void focusField(int field) override { m_window.panel->byteEdit(field)->setFocus(); }
     void setReadOnly(bool readOnly) override { m_window.panel->setReadOnly(readOnly); }
-    bool switchWindowAwayAndBack() override
+    bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
+        QWidget* field = QApplication::focusWidget();
         QWidget other;
         other.resize(100, 50);
         other.show();
         other.activateWindow();
         if (!QTest::qWaitForWindowActive(&other))
             return false;
+        if (!commitWhileAway.isEmpty())
+            sendCommit(field, commitWhileAway);
         m_window.activateWindow();
         return QTest::qWaitForWindowActive(&m_window);
     }
@@ -100,6 +111,12 @@ public:
     QSignalSpy& exited() override { return m_exited; }
     QSignalSpy& rejected() override { return m_rejected; }
     void commit(const QString& text) override { sendCommit(QApplication::focusWidget(), text); }
+    void commitAfterLeaving(const QString& text) override
+    {
+        QWidget* field = QApplication::focusWidget();
+        focusBefore();
+        sendCommit(field, text);
+    }
     int inputMethodHints(int field) const override
     {
         return m_window.panel->byteEdit(field)->inputMethodQuery(Qt::ImHints).toInt();
@@ -170,15 +187,19 @@ public:
         const QPointF centre = item->mapToScene(item->boundingRect().center());
         QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
     }
+    void focusField(int field) override { m_fields[size_t(field)]->forceActiveFocus(); }
     void setReadOnly(bool readOnly) override { m_editor->setProperty("readOnly", readOnly); }
-    bool switchWindowAwayAndBack() override
+    bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
+        QQuickItem* field = m_window.activeFocusItem();
         QQuickWindow other;
         other.resize(100, 50);
         other.show();
         other.requestActivate();
         if (!QTest::qWaitForWindowActive(&other))
             return false;
+        if (!commitWhileAway.isEmpty())
+            sendCommit(field, commitWhileAway);
         m_window.requestActivate();
         return QTest::qWaitForWindowActive(&m_window);
     }
@@ -199,6 +220,12 @@ public:
     QSignalSpy& exited() override { return *m_exited; }
     QSignalSpy& rejected() override { return *m_rejected; }
     void commit(const QString& text) override { sendCommit(m_window.activeFocusItem(), text); }
+    void commitAfterLeaving(const QString& text) override
+    {
+        QQuickItem* field = m_window.activeFocusItem();
+        focusBefore();
+        sendCommit(field, text);
+    }
     int inputMethodHints(int field) const override
     {
         return m_fields[size_t(field)]->inputMethodQuery(Qt::ImHints).toInt();
@@ -246,7 +273,8 @@ void tst_FrontEnds::cases_data()
     QTest::addColumn<bool>("fromAfter");
     QTest::addColumn<QString>("clipboard");
     // Keys as typeKeys() takes them, and what the user does between them: {click N} on field
-    // N, {away} another window taking the activation and giving it back, {read-only}.
+    // N, {focus N} a program's focus on field N, {away} another window taking the activation
+    // and giving it back, {read-only}.
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("focus");
@@ -350,6 +378,22 @@ void tst_FrontEnds::cases_data()
             << "1.2.3.4" << true << ""
             << "{read-only}<S-Tab><S-Tab>"
             << "1.2.3.4" << -1 << "" << 1 << 1 << 0;
+        *row("a program's focus on field 2 from outside lands in field 0")
+            << "1.2.3.4" << false << ""
+            << "{focus 2}"
+            << "1.2.3.4" << 0 << "" << 1 << 0 << 0;
+        *row("a program's focus on field 2 from inside moves there and reduces")
+            << "300.2.3.4" << false << ""
+            << "<Tab><End><Home>{focus 2}"
+            << "44.2.3.4" << 2 << "" << 1 << 0 << 0;
+        *row("Shift+Tab back into field 0 from inside gives its selection back")
+            << "10.2.3.4" << false << ""
+            << "<Tab><Tab><S-Tab>"
+            << "10.2.3.4" << 0 << "10" << 1 << 0 << 0;
+        *row("Tab out and back in enters again, selected")
+            << "10.2.3.4" << false << ""
+            << "<Tab><Tab><Tab><Tab><Tab><S-Tab>"
+            << "10.2.3.4" << 0 << "10" << 2 << 1 << 0;
         *row("read-only refuses a digit and still selects on entry")
             << "1.2.3.4" << false << ""
             << "{read-only}<Tab>5"
@@ -392,8 +436,10 @@ void tst_FrontEnds::cases()
         const QString what = match.captured(1);
         if (what.startsWith(QLatin1String("click ")))
             editor->click(what.mid(6).toInt());
+        else if (what.startsWith(QLatin1String("focus ")))
+            editor->focusField(what.mid(6).toInt());
         else if (what == QLatin1String("away"))
-            QVERIFY(editor->switchWindowAwayAndBack());
+            QVERIFY(editor->switchWindowAwayAndBack({}));
         else if (what == QLatin1String("read-only"))
             editor->setReadOnly(true);
         else
@@ -416,6 +462,8 @@ void tst_FrontEnds::inputMethodCommits_data()
     QTest::addColumn<QString>("frontEnd");
     QTest::addColumn<QString>("start"); // "blank" for clear()
     QTest::addColumn<QString>("keys");
+    // "{away}TEXT" commits TEXT while another window has the activation, "{left}TEXT" once the
+    // focus has moved to the line edit before the editor.
     QTest::addColumn<QStringList>("commits");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("focus");
@@ -442,6 +490,15 @@ void tst_FrontEnds::inputMethodCommits_data()
             << "<Tab>" << QStringList{"1", ".", "2"} << "1.2.." << 1 << 0;
         *row("a committed sign is refused") << "blank"
                                             << "<Tab>" << QStringList{"-5"} << "5..." << 0 << 1;
+        *row("a syllable committed as the window loses the focus is refused")
+            << "blank"
+            << "<Tab>1" << QStringList{QStringLiteral("{away}한")} << "1..." << 0 << 1;
+        *row("digits committed as the window loses the focus are refused")
+            << "blank"
+            << "<Tab>1" << QStringList{"{away}23"} << "1..." << 0 << 1;
+        *row("a syllable committed once the focus has left is refused")
+            << "blank"
+            << "<Tab>1" << QStringList{QStringLiteral("{left}한")} << "1..." << -1 << 1;
     }
 }
 
@@ -463,7 +520,14 @@ void tst_FrontEnds::inputMethodCommits()
         editor->setText(start);
     editor->type(keys);
     for (const QString& commit : commits) {
-        editor->commit(commit);
+        static const QLatin1String away("{away}");
+        static const QLatin1String left("{left}");
+        if (commit.startsWith(away))
+            QVERIFY(editor->switchWindowAwayAndBack(commit.mid(away.size())));
+        else if (commit.startsWith(left))
+            editor->commitAfterLeaving(commit.mid(left.size()));
+        else
+            editor->commit(commit);
         QCoreApplication::processEvents();
     }
 

@@ -22,7 +22,7 @@ public:
     using QTranslator::QTranslator;
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
-        if (qstrcmp(context, "qIPEdit") == 0 && qstrcmp(sourceText, "IP address") == 0)
+        if (qstrcmp(context, "AddressEditRules") == 0 && qstrcmp(sourceText, "IP address") == 0)
             return QStringLiteral("the application's own");
         return QString();
     }
@@ -70,7 +70,8 @@ void tst_QuickCatalogue::loadedWithTheApplicationGetsTheCatalogue()
     QQmlEngine engine;
     const std::unique_ptr<QObject> field = createAddressField(engine);
     QVERIFY(field);
-    QCOMPARE(QCoreApplication::translate("qIPEdit", "Octet %1 of 4"), QStringLiteral("옥텟 %1/4"));
+    QCOMPARE(QCoreApplication::translate("AddressEditRules", "Octet %1 of 4"),
+             QStringLiteral("옥텟 %1/4"));
     // The first editor's texts are already translated, with no engine translating them again.
     QString name;
     for (QObject* child : field->children()) {
@@ -88,10 +89,10 @@ void tst_QuickCatalogue::loadedWithTheApplicationKeepsItsTranslation()
     QQmlEngine engine;
     QVERIFY(createAddressField(engine));
     QCoreApplication::processEvents();
-    QCOMPARE(QCoreApplication::translate("qIPEdit", "IP address"),
+    QCOMPARE(QCoreApplication::translate("AddressEditRules", "IP address"),
              QStringLiteral("the application's own"));
     // Only that text is the application's: the rest is not translated over it either.
-    QCOMPARE(QCoreApplication::translate("qIPEdit", "Octet %1 of 4"),
+    QCOMPARE(QCoreApplication::translate("AddressEditRules", "Octet %1 of 4"),
              QStringLiteral("Octet %1 of 4"));
 }
 
@@ -99,7 +100,8 @@ void tst_QuickCatalogue::theApplicationMadeLaterGetsTheCatalogue()
 {
     // The plugin stays loaded from the case before; a new application in Korean gets Korean.
     QCoreApplication application(argumentCount, arguments);
-    QCOMPARE(QCoreApplication::translate("qIPEdit", "Octet %1 of 4"), QStringLiteral("옥텟 %1/4"));
+    QCOMPARE(QCoreApplication::translate("AddressEditRules", "Octet %1 of 4"),
+             QStringLiteral("옥텟 %1/4"));
 }
 
 QTEST_APPLESS_MAIN(tst_QuickCatalogue)

@@ -4,7 +4,7 @@
 window manager would and checks the address it prints.
   type_into_address_field.py PROBE [--at-once] [PROBE OPTIONS] INPUT EXPECTED
 INPUT is typed character by character; "<S-Tab>" stands for Shift+Tab, "<middle>" for a
-middle click on field 1 and "<NAME>" for the key of that X keysym name (<Tab>). Each key or
+middle click on field 1, "<click>" for a left click there and "<NAME>" for the key of that X keysym name (<Tab>). Each key or
 click goes once the probe has reported the one before released; with --at-once all keys go in
 one burst, as fast typing sends them, and then every release is awaited. Every wait has a
 deadline."""
@@ -22,15 +22,18 @@ from type_with_xtest import DEADLINE, KEYSYMS, Lines, key  # noqa: E402
 from x11_window import close_window, find_window  # noqa: E402
 
 TITLE = "IPEdit Quick typing probe"
+# The mouse buttons INPUT may click on field 1.
+CLICKS = {"<middle>": 2, "<click>": 1}
 
 
 def key_names(typed):
-    """The keys to press, each a list of keysym names held together, or "<middle>"."""
+    """The keys to press, each a list of keysym names held together, or a click."""
     i = 0
     while i < len(typed):
-        if typed.startswith("<middle>", i):
-            yield "<middle>"
-            i += len("<middle>")
+        if typed.startswith("<middle>", i) or typed.startswith("<click>", i):
+            click = typed[i:typed.index(">", i) + 1]
+            yield click
+            i += len(click)
         elif typed.startswith("<S-Tab>", i):
             yield ["Shift_L", "Tab"]
             i += len("<S-Tab>")
@@ -54,28 +57,35 @@ def press(screen, lines, names):
             sys.exit(f"the probe printed {line!r} for the release of {name}")
 
 
-def press_at_once(screen, lines, groups):
+def press_at_once(screen, lines, groups, at):
     for names in groups:
+        if isinstance(names, str):
+            button(screen, names, at)
+            continue
         for name in names:
             key(screen, name, True)
         for name in reversed(names):
             key(screen, name, False)
     screen.sync()
     for names in groups:
-        for name in names:
+        for name in [names] if isinstance(names, str) else names:
             line = lines.next(f"release of {name}")
             if line != "released":
                 sys.exit(f"the probe printed {line!r} for the release of {name}")
 
 
-def middle_click(screen, lines, at):
+def button(screen, click, at):
     xtest.fake_input(screen, X.MotionNotify, x=at[0], y=at[1])
-    xtest.fake_input(screen, X.ButtonPress, 2)
-    xtest.fake_input(screen, X.ButtonRelease, 2)
+    xtest.fake_input(screen, X.ButtonPress, CLICKS[click])
+    xtest.fake_input(screen, X.ButtonRelease, CLICKS[click])
+
+
+def click_once(screen, lines, click, at):
+    button(screen, click, at)
     screen.sync()
-    line = lines.next("release of the middle button")
+    line = lines.next(f"release of {click}")
     if line != "released":
-        sys.exit(f"the probe printed {line!r} for the release of the middle button")
+        sys.exit(f"the probe printed {line!r} for the release of {click}")
 
 
 def main():
@@ -91,11 +101,11 @@ def main():
         field1 = int(line[1]), int(line[2])
         screen = display.Display()
         if at_once:
-            press_at_once(screen, lines, list(key_names(typed)))
+            press_at_once(screen, lines, list(key_names(typed)), field1)
         else:
             for names in key_names(typed):
-                if names == "<middle>":
-                    middle_click(screen, lines, field1)
+                if isinstance(names, str):
+                    click_once(screen, lines, names, field1)
                 else:
                     press(screen, lines, names)
         window = find_window(screen.screen().root, TITLE)
