@@ -108,7 +108,8 @@ int main(int argc, char** argv)
     }
     QByteArray source(form);
     if (QCoreApplication::arguments().contains(QLatin1String("--standard")))
-        source.replace("AddressField {", "TextField {");
+        source.replace("onInputRejected: rejections++", "")
+            .replace("AddressField {", "TextField {");
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(IPEDIT_QML_DIR));
