@@ -169,13 +169,19 @@ AddressEditRules::KeyRole AddressEditRules::classifyKey(int qtKey, Qt::KeyboardM
     return KeyRole::Character;
 }
 
-QString AddressEditRules::typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+AddressEditRules::KeyOrigin AddressEditRules::keyOrigin(const QKeyEvent& event)
+{
+    return event.spontaneous() ? KeyOrigin::WindowSystem : KeyOrigin::Application;
+}
+
+QString AddressEditRules::typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text,
+                                    KeyOrigin origin)
 {
     if (qtKey == Qt::Key_Backspace)
         return QStringLiteral("\b");
     if (text.size() != 1)
         return text;
-    return QString(typedCharacter(text.front(), modifiers.testFlag(Qt::KeypadModifier)));
+    return QString(typedCharacter(text.front(), modifiers.testFlag(Qt::KeypadModifier), origin));
 }
 
 bool AddressEditRules::takeKey(int field, KeyRole role, int qtKey, const QString& typed)
@@ -196,9 +202,10 @@ bool AddressEditRules::takeKey(int field, KeyRole role, int qtKey, const QString
     return true;
 }
 
-QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad)
+QChar AddressEditRules::typedCharacter(QChar character, bool fromKeypad, KeyOrigin origin)
 {
-    return fromKeypad && character == u',' ? QChar(u'.') : character;
+    const bool separatorKey = fromKeypad || origin == KeyOrigin::Application;
+    return separatorKey && character == u',' ? QChar(u'.') : character;
 }
 
 void AddressEditRules::keyDown(int field, Key key, const QString& text)
@@ -453,7 +460,8 @@ void AddressEditRules::commitText(const QString& text)
         m_fields.inputRejected();
         return;
     }
-    typeText(text);
+    QString typed = text;
+    typeText(typed.replace(u',', u'.'));
 }
 
 void AddressEditRules::typeText(const QString& text)
@@ -481,9 +489,10 @@ void AddressEditRules::typeText(const QString& text)
 
 Qt::InputMethodHints AddressEditRules::inputMethodHints()
 {
-    // Qt Virtual Keyboard's digits layout has no separator key in some versions; its numbers
-    // layout has the decimal separator.
-    return Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    // Qt Virtual Keyboard shows its digits layout: the ten digits and the locale's decimal
+    // separator. The numbers one for formatted numbers adds a dozen keys (signs, operators,
+    // brackets) that no octet takes.
+    return Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
 }
 
 void AddressEditRules::fieldChanged(int field)
@@ -528,6 +537,17 @@ bool AddressEditRules::takeFieldClick()
         return true;
     FSkipClick = false;
     return false;
+}
+
+void AddressEditRules::dotTapped(int dot)
+{
+    if (!isField(dot) || !hasNext(m_fields.fieldTag(dot)))
+        return;
+    const int next = m_fields.fieldTag(dot) + 1;
+    interrupt();
+    m_fields.focusField(next);
+    if (m_fields.focusedField() == next)
+        m_fields.setCursorPosition(next, 0);
 }
 
 void AddressEditRules::receiveText(int field, const QString& text, TextSource source)

@@ -7,6 +7,7 @@
 // fields and lets the rules act on them through FieldAccess.
 
 #include <QChar>
+#include <QKeyEvent>
 #include <QString>
 
 #include <array>
@@ -114,9 +115,23 @@ public:
     // matched with every binding the platform has (Shift+Insert pastes as Ctrl+V does), which
     // needs a QGuiApplication.
     static KeyRole classifyKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
-    // The characters a Character key types, in order: "\b" for Backspace, the keypad's
-    // decimal separator as a ".".
-    static QString typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+    // Where a key event comes from: the window system (a keyboard, or a test simulating one),
+    // or the application itself, where an on-screen keyboard such as Qt Virtual Keyboard runs
+    // and sends its keys.
+    enum class KeyOrigin
+    {
+        WindowSystem,
+        Application
+    };
+
+    // The origin of a key event as the window it is delivered to receives it: one the
+    // application sent itself is not spontaneous. (A widget or item that hands a key on sends
+    // it anew, never spontaneous: read the origin in the window.)
+    static KeyOrigin keyOrigin(const QKeyEvent& event);
+    // The characters a Character key types, in order: "\b" for Backspace, a decimal
+    // separator key's "," as a "." (typedCharacter()).
+    static QString typedText(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text,
+                             KeyOrigin origin = KeyOrigin::WindowSystem);
     // A key pressed in a field, classified once by the front end, with the text it types:
     // Undo right after a pasted address takes the paste back, a move crosses the fields, a
     // Refused key or one that edits while read-only (Cut, Undo, Edit) is reported through
@@ -124,9 +139,12 @@ public:
     // the focus from the field); false leaves it to the field's own handling.
     bool takeKey(int field, KeyRole role, int qtKey, const QString& typed);
 
-    // The character a key types: the numeric keypad's decimal separator is a "." whatever the
-    // keyboard layout puts there (a "," on most European ones).
-    static QChar typedCharacter(QChar character, bool fromKeypad);
+    // The character a key types: a decimal separator key types a "." whatever the locale puts
+    // there (a "," in most of Europe). That is the numeric keypad's, and an on-screen keyboard's
+    // in the application: its digits layout has only that one for the dots. The main
+    // keyboard's "," stays a ",".
+    static QChar typedCharacter(QChar character, bool fromKeypad,
+                                KeyOrigin origin = KeyOrigin::WindowSystem);
 
     // A focus that comes by the keyboard (Tab, Shift+Tab, a mnemonic): an entry that selects.
     static bool isKeyboardFocus(Qt::FocusReason reason);
@@ -200,15 +218,16 @@ public:
     bool fitsOneMore(int field) const;
     // An input method's commit: each character goes through filterCharacter() and the
     // advance as a typed key does, into the field that has the focus by then, and is inserted
-    // in place of the selection. One made while read-only is refused whole, as a paste is;
-    // so is what finds no field with the focus (what an input method was composing, committed
-    // as the window loses the focus).
+    // in place of the selection; a "," is the decimal separator of the input method's number
+    // layout, and types a ".". One made while read-only is refused whole, as a paste is; so is
+    // what finds no field with the focus (what an input method was composing, committed as the
+    // window loses the focus).
     void commitText(const QString& text);
     // Types each character as a key of its own would, into the field that has the focus by
     // then: a "." among them may move on. What finds no field with the focus is refused once.
     void typeText(const QString& text);
-    // What the fields ask of an input method: a keyboard of numbers with a separator key for
-    // the dots, without word prediction or capitals.
+    // What the fields ask of an input method: a keyboard of digits and a separator key for the
+    // dots, without word prediction or capitals.
     static Qt::InputMethodHints inputMethodHints();
     // After every change of a field's text has been reported: the advance after three digits.
     void fieldChanged(int field);
@@ -219,6 +238,10 @@ public:
     void interrupt();
     // A click on a field: false when the "." before it asks that it not be reported.
     bool takeFieldClick();
+    // A tap on the dot after the field of that index, made while a field had the focus: the
+    // field after the dot takes it, the caret at its start, beside the dot. (A tap from outside
+    // is an entry, which lands in field 0.)
+    void dotTapped(int dot);
     // A text that arrives in a field, trimmed of white space: one with a "." is an address
     // for all fields, any other is inserted, cut to the input limit. A text with anything but
     // digits (and dots) is refused whole.

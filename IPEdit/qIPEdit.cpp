@@ -76,9 +76,10 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         field->setAutoFillBackground(true);
         qIPByteEditPrivate::get(field)->takeKey = [this, i](QKeyEvent* event,
                                                             AddressEditRules::KeyRole role) {
-            return d->rules.takeKey(
-                i, role, event->key(),
-                AddressEditRules::typedText(event->key(), event->modifiers(), event->text()));
+            d->keyOrigin = d->keyOrigins.take();
+            return d->rules.takeKey(i, role, event->key(),
+                                    AddressEditRules::typedText(event->key(), event->modifiers(),
+                                                                event->text(), d->keyOrigin));
         };
         field->OnKeyPress = [this](QObject* sender, QChar& key) {
             d->ByteEditKeyPress(sender, key);
@@ -445,7 +446,8 @@ void qIPEditPrivate::ByteEditKeyPress(QObject* Sender, QChar& Key)
 {
     const int field = fieldIndex(Sender);
     if (field >= 0)
-        Key = rules.filterCharacter(field, Key);
+        // The field has typed the keypad's separator as a "." already.
+        Key = rules.filterCharacter(field, AddressEditRules::typedCharacter(Key, false, keyOrigin));
 }
 
 // The field's own handling would insert the commit past the character filter and draw the
@@ -553,6 +555,9 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
+        // Keys come to the field that has the focus, through its window.
+        if (field && event->type() == QEvent::FocusIn)
+            d->keyOrigins.watch(field->window()->windowHandle());
         if (field)
             return d->focusEvent(field, static_cast<QFocusEvent*>(event));
         break;

@@ -5,10 +5,13 @@
 // Not part of the installed API: the state of a qIPEdit and the handlers that act on it.
 
 #include <IPEdit/AddressEditRules.h>
+#include <IPEdit/KeyOriginWatch.h>
 #include <IPEdit/qIPEdit.h>
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 
 #include <array>
 #include <functional>
@@ -81,6 +84,10 @@ public:
     // The field that had the focus last while it was inside.
     qIPByteEdit* lastFocusedField = nullptr;
     QWidget* pressedPart = nullptr;
+    // Where the key being handled comes from, read in the window of the focused field.
+    IPEdit::AddressEditRules::KeyOrigin keyOrigin =
+        IPEdit::AddressEditRules::KeyOrigin::WindowSystem;
+    IPEdit::KeyOriginWatch keyOrigins;
     QString placeholder;
     int layoutRuns = 0;
     // A key a field did not take is on its way up through the panel.

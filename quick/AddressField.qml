@@ -40,7 +40,8 @@ AddressFieldItem {
     onActiveFocusChanged: if (activeFocus) rules.focusAField()
 
     implicitWidth: Math.max(frame.implicitWidth, fields.implicitWidth + frame.leftPadding + frame.rightPadding)
-    implicitHeight: frame.implicitHeight
+    implicitHeight: Math.max(frame.implicitHeight,
+                             fields.implicitHeight + frame.topPadding + frame.bottomPadding)
     // As the widget: an address read as one text, the fields being where it is edited, with
     // the widget's texts from the rules. The root's own accessible interface reads the address
     // as its text and value, and its state from readOnly.
@@ -83,8 +84,11 @@ AddressFieldItem {
                     required property int index
                     TextInput {
                         id: field
-                        width: metrics.advanceWidth + 8
+                        // At least 24 px each way, a pointer target's least (WCAG 2.5.8).
+                        width: Math.max(metrics.advanceWidth + 8, 24)
+                        height: Math.max(implicitHeight, 24)
                         horizontalAlignment: TextInput.AlignHCenter
+                        verticalAlignment: TextInput.AlignVCenter
                         color: frame.color
                         selectionColor: frame.selectionColor
                         selectedTextColor: frame.selectedTextColor
@@ -156,11 +160,25 @@ AddressFieldItem {
                         }
                     }
                     Text {
+                        objectName: "dot" + index
                         text: "."
                         visible: index < 3
+                        height: field.height
+                        verticalAlignment: Text.AlignVCenter
                         color: frame.color
                         font: frame.font
                         Accessible.ignored: true
+
+                        // The field after the dot takes the focus; a click on a dot is one of
+                        // the editor's, as on the widget.
+                        TapHandler {
+                            onPressedChanged: if (pressed) rules.dotPressed(index)
+                            onTapped: (eventPoint, button) => {
+                                rules.dotTapped(index)
+                                if (tapCount === 1)
+                                    root.clicked()
+                            }
+                        }
                     }
                 }
             }

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QQuickRenderControl>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -159,6 +160,16 @@ void AddressFieldRules::clear()
     writeWhenAttached([this] { m_rules.clear(); });
 }
 
+void AddressFieldRules::watchWindow(QQuickWindow* window)
+{
+    // A QQuickWidget's window is drawn off screen and given every key by the widget, with
+    // sendEvent(): the window the keys come to is the widget's, once it is shown.
+    QWindow* keysWindow = window ? QQuickRenderControl::renderWindowFor(window) : nullptr;
+    if (!keysWindow)
+        keysWindow = window;
+    m_keyOrigins.watch(keysWindow);
+}
+
 bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched->isWindowType()) {
@@ -176,6 +187,12 @@ bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseButtonDblClick)
         Q_EMIT doubleClicked();
+    // Keys come to a field that has the focus: the window it has then (a QQuickWidget's is
+    // shown by then) is the one to watch.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* field = qobject_cast<QQuickItem*>(watched))
+            watchWindow(field->window());
+    }
     // Only the focus event knows how the focus came; the entry into field 0 may be a
     // redirection that has lost it.
     if (event->type() == QEvent::FocusIn && fieldIndex(watched) >= 0 && !m_redirecting)
@@ -287,6 +304,20 @@ bool AddressFieldRules::takeFieldClick()
     return m_rules.takeFieldClick();
 }
 
+void AddressFieldRules::dotPressed(int)
+{
+    m_dotPressedInside = m_rules.hasFocusInside();
+}
+
+void AddressFieldRules::dotTapped(int dot)
+{
+    if (!std::exchange(m_dotPressedInside, false))
+        return;
+    sendReports();
+    m_rules.dotTapped(dot);
+    sendReports();
+}
+
 void AddressFieldRules::setFieldRange(int field, int minimum, int maximum)
 {
     m_rules.setFieldRange(field, minimum, maximum);
@@ -324,7 +355,7 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
     if (tabOutOfEditor(key, held))
         return true;
     const KeyRole role = AddressEditRules::classifyKey(key, held, text);
-    const QString typed = AddressEditRules::typedText(key, held, text);
+    const QString typed = AddressEditRules::typedText(key, held, text, m_keyOrigins.take());
     if (m_rules.takeKey(field, role, key, typed))
         return true;
     switch (role) {

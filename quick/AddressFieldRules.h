@@ -3,11 +3,13 @@
 #define IPEDIT_ADDRESSFIELDRULES_H
 
 #include <IPEdit/AddressEditRules.h>
+#include <IPEdit/KeyOriginWatch.h>
 
 #include <QInputMethodEvent>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -78,6 +80,10 @@ public:
     Q_INVOKABLE QString placeholderPiece(const QString& placeholder, int field) const;
     // A click on a field: false when the "." typed just before asks that it not be reported.
     Q_INVOKABLE bool takeFieldClick();
+    // A press and a tap on the dot after the field of that index: a tap that began inside the
+    // editor gives the field after the dot the focus; one that began outside was an entry.
+    Q_INVOKABLE void dotPressed(int dot);
+    Q_INVOKABLE void dotTapped(int dot);
     // The numbers a field accepts, as on the widget: 0 to 255 by default; a field left is
     // clamped into its range after its reduction, and acceptableInput checks the ranges.
     Q_INVOKABLE void setFieldRange(int field, int minimum, int maximum);
@@ -156,6 +162,9 @@ private:
     // The field of that index, or null for an index outside the four fields.
     QQuickItem* item(int field) const;
     void reportAcceptable();
+    // Qt Quick hands a key to the item as a new event, which is never spontaneous: where a key
+    // comes from is known only in the window.
+    void watchWindow(QQuickWindow* window);
 
     IPEdit::AddressEditRules m_rules;
     std::array<QPointer<QQuickItem>, 4> m_fields;
@@ -177,6 +186,8 @@ private:
     // The item that got the focus a field lent to another window, a popup or a menu bar.
     QPointer<QQuickItem> m_lentTo;
     QMetaObject::Connection m_lentWatch;
+    bool m_dotPressedInside = false;
+    IPEdit::KeyOriginWatch m_keyOrigins;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <QKeySequence>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <array>
 #include <limits>
@@ -170,6 +171,8 @@ private slots:
     void rejectedInput();
     void qtKeysTheRulesMoveWith();
     void keypadSeparatorIsADot();
+    void aTappedDotFocusesTheFieldAfterIt_data();
+    void aTappedDotFocusesTheFieldAfterIt();
     void readOnlyRefusesEveryEditButMoves();
     void fieldRangeClampsAFieldLeft_data();
     void fieldRangeClampsAFieldLeft();
@@ -204,6 +207,7 @@ private slots:
     void everyBindingOfAStandardKeyHasItsRole();
     void charactersAKeyTypes_data();
     void charactersAKeyTypes();
+    void keyOrigins();
     void refusedKeys_data();
     void refusedKeys();
     void commitsAreTyped_data();
@@ -466,6 +470,36 @@ void tst_AddressEditRules::keypadSeparatorIsADot()
     QCOMPARE(AddressEditRules::typedCharacter(u',', false), QChar(u','));
     QCOMPARE(AddressEditRules::typedCharacter(u'5', true), QChar(u'5'));
     QCOMPARE(AddressEditRules::typedCharacter(u'.', true), QChar(u'.'));
+}
+
+void tst_AddressEditRules::aTappedDotFocusesTheFieldAfterIt_data()
+{
+    QTest::addColumn<int>("dot");
+    QTest::addColumn<int>("focus");
+
+    QTest::newRow("dot 0") << 0 << 1;
+    QTest::newRow("dot 2") << 2 << 3;
+    // Field 3 has no dot after it; an index outside the fields reaches none.
+    QTest::newRow("after field 3") << 3 << 0;
+    QTest::newRow("outside the fields") << 7 << 0;
+}
+
+void tst_AddressEditRules::aTappedDotFocusesTheFieldAfterIt()
+{
+    QFETCH(int, dot);
+    QFETCH(int, focus);
+
+    FakeFields fields;
+    fields.texts = {"192", "168", "30", "1"};
+    fields.focus = 0;
+    fields.setCursorPosition(0, 2);
+    fields.setCursorPosition(1, 2);
+    fields.setCursorPosition(3, 1);
+    fields.rules.dotTapped(dot);
+
+    QCOMPARE(fields.focusedField(), focus);
+    // The caret stands beside the dot, at the start; a tap that moves nothing moves no caret.
+    QCOMPARE(fields.cursorPosition(focus), focus == 0 ? 2 : 0);
 }
 
 void tst_AddressEditRules::readOnlyRefusesEveryEditButMoves()
@@ -1176,22 +1210,22 @@ void tst_AddressEditRules::charactersAKeyTypes_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fromApplication");
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("a digit") << int(Qt::Key_5) << Qt::KeyboardModifiers() << "5"
-                             << "5";
+    QTest::newRow("a digit") << int(Qt::Key_5) << Qt::KeyboardModifiers() << "5" << false << "5";
     QTest::newRow("two digits of one event")
-        << int(Qt::Key_unknown) << Qt::KeyboardModifiers() << "34"
-        << "34";
+        << int(Qt::Key_unknown) << Qt::KeyboardModifiers() << "34" << false << "34";
     QTest::newRow("Backspace, whatever its text")
-        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << ""
-        << "\b";
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << "" << false << "\b";
     QTest::newRow("the keypad's comma is a dot")
-        << int(Qt::Key_Comma) << Qt::KeyboardModifiers(Qt::KeypadModifier) << ","
-        << ".";
+        << int(Qt::Key_Comma) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "," << false << ".";
     QTest::newRow("the main keyboard's comma stays")
-        << int(Qt::Key_Comma) << Qt::KeyboardModifiers() << ","
-        << ",";
+        << int(Qt::Key_Comma) << Qt::KeyboardModifiers() << "," << false << ",";
+    QTest::newRow("an on-screen keyboard's comma is a dot")
+        << int(Qt::Key_Comma) << Qt::KeyboardModifiers() << "," << true << ".";
+    QTest::newRow("an on-screen keyboard's digit stays")
+        << int(Qt::Key_7) << Qt::KeyboardModifiers() << "7" << true << "7";
 }
 
 void tst_AddressEditRules::charactersAKeyTypes()
@@ -1199,9 +1233,24 @@ void tst_AddressEditRules::charactersAKeyTypes()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
+    QFETCH(bool, fromApplication);
     QFETCH(QString, typed);
 
-    QCOMPARE(AddressEditRules::typedText(key, modifiers, text), typed);
+    const auto origin = fromApplication ? AddressEditRules::KeyOrigin::Application
+                                        : AddressEditRules::KeyOrigin::WindowSystem;
+    QCOMPARE(AddressEditRules::typedText(key, modifiers, text, origin), typed);
+}
+
+void tst_AddressEditRules::keyOrigins()
+{
+    using KeyOrigin = AddressEditRules::KeyOrigin;
+    // A key event the application makes and sends itself is not spontaneous.
+    const QKeyEvent sent(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QCOMPARE(AddressEditRules::keyOrigin(sent), KeyOrigin::Application);
+    // What the window system delivers, as a keyboard or a test types.
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QSpontaneKeyEvent::setSpontaneous(&typed);
+    QCOMPARE(AddressEditRules::keyOrigin(typed), KeyOrigin::WindowSystem);
 }
 
 void tst_AddressEditRules::refusedKeys_data()
@@ -1269,6 +1318,9 @@ void tst_AddressEditRules::commitsAreTyped_data()
         << 1;
     QTest::newRow("a Backspace in a commit deletes nothing")
         << "12..." << false << false << QStringList{"\b"} << "12..." << 0 << 1;
+    // A number layout's decimal separator, "," in much of Europe.
+    QTest::newRow("a comma is the separator")
+        << "..." << false << false << QStringList{"10,0", ","} << "10.0.." << 2 << 0;
     QTest::newRow("read-only refuses each commit whole")
         << "1.2.3.4" << false << true << QStringList{"56", "."} << "1.2.3.4" << 0 << 2;
 }
@@ -1328,9 +1380,10 @@ void tst_AddressEditRules::aCommitWithNoFieldFocusedIsRefused()
 void tst_AddressEditRules::hintsAskForNumbersWithASeparator()
 {
     const Qt::InputMethodHints hints = AddressEditRules::inputMethodHints();
-    // A digits-only layout has no key for the dots.
-    QVERIFY(hints.testFlag(Qt::ImhFormattedNumbersOnly));
-    QVERIFY(!hints.testFlag(Qt::ImhDigitsOnly));
+    // Qt Virtual Keyboard's digits layout has the separator key; its numbers layout adds signs
+    // and operators that no octet takes.
+    QVERIFY(hints.testFlag(Qt::ImhDigitsOnly));
+    QVERIFY(!hints.testFlag(Qt::ImhFormattedNumbersOnly));
     QVERIFY(hints.testFlag(Qt::ImhNoPredictiveText));
     QVERIFY(hints.testFlag(Qt::ImhNoAutoUppercase));
 }

@@ -143,8 +143,7 @@ void tst_qIPEditInputMethod::aCommitReachesNoHiddenOrDisabledEditor()
 
 void tst_qIPEditInputMethod::fieldsAskForANumberKeyboard()
 {
-    const int expected =
-        int(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    const int expected = int(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(field(i)->inputMethodQuery(Qt::ImHints).toInt(), expected);
         QVERIFY(field(i)->inputMethodQuery(Qt::ImEnabled).toBool());

@@ -121,6 +121,9 @@ void tst_qIPEditDelegate::editing_data()
         QTest::addRow("%s, text: Tab out of field 3 commits", how)
             << name << 0 << "172.16.0.9<Tab>" << QVariant(QStringLiteral("172.16.0.9"));
     }
+    // The view hands the key on to the editor anew: still the main keyboard's comma, refused.
+    QTest::newRow("text: a comma typed on the cell is refused")
+        << "typing" << 0 << ",10.0.0.1<Enter>" << QVariant(QStringLiteral("10.0.0.1"));
     QTest::newRow("text: a one-digit first octet")
         << "typing" << 0 << "1.1.1.1<Enter>" << QVariant(QStringLiteral("1.1.1.1"));
     QTest::newRow("text: the edited field is stored reduced")

@@ -68,6 +68,17 @@ def tap(screen, lines, name):
     release(screen, lines, name)
 
 
+def close_and_take_address(screen, title, take_address, program):
+    """Closes the probe's window as a window manager would; the address the probe then prints
+    (take_address() reads it) and its exit code."""
+    window = find_window(screen.screen().root, title)
+    if window is None:
+        sys.exit(f"the window {title!r} is gone")
+    close_window(screen, window)
+    text = take_address()
+    return text, program.wait(timeout=DEADLINE)
+
+
 def main():
     probe, *options, typed, expected = sys.argv[1:]
     program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
@@ -106,12 +117,8 @@ def main():
                 tap(screen, lines, KEYSYMS.get(typed[i], typed[i]))
                 i += 1
         # Every key has been handled: the close comes after all of them.
-        window = find_window(screen.screen().root, "IPEdit typing probe")
-        if window is None:
-            sys.exit("the probe's window is gone")
-        close_window(screen, window)
-        text = lines.next("the address").strip()
-        code = program.wait(timeout=DEADLINE)
+        text, code = close_and_take_address(screen, "IPEdit typing probe",
+                                            lambda: lines.next("the address").strip(), program)
     finally:
         if program.poll() is None:
             program.kill()

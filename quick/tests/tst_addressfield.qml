@@ -1030,8 +1030,63 @@ Item {
                 made.destroy()
         }
 
+        // WCAG 2.5.8: a pointer target at least 24 by 24 px, at scale 1 with the default font.
+        function test_fieldsAreTargetsOf24PxAtLeast() {
+            for (var i = 0; i < 4; ++i) {
+                var field = findChild(editor, "field" + i)
+                verify(field.width >= 24, "field " + i + " is " + field.width + " px wide")
+                verify(field.height >= 24, "field " + i + " is " + field.height + " px high")
+            }
+        }
+
+        function tap(item, byTouch) {
+            if (!byTouch) {
+                mouseClick(item)
+                return
+            }
+            var touch = touchEvent(item)
+            touch.press(0, item, item.width / 2, item.height / 2).commit()
+            touch.release(0, item, item.width / 2, item.height / 2).commit()
+        }
+
+        function test_aTapOnADotFocusesTheFieldAfterIt_data() {
+            var rows = []
+            for (var dot = 0; dot < 3; ++dot) {
+                rows.push({ tag: "a click on dot " + dot, dot: dot, touch: false })
+                rows.push({ tag: "a touch on dot " + dot, dot: dot, touch: true })
+            }
+            return rows
+        }
+
+        function test_aTapOnADotFocusesTheFieldAfterIt(data) {
+            editor.text = "1.2.3.4"
+            enter()
+            tap(findChild(editor, "dot" + data.dot), data.touch)
+            wait(0)
+            var next = findChild(editor, "field" + (data.dot + 1))
+            verify(next.activeFocus)
+            compare(enteredSpy.count, 1)
+            compare(exitedSpy.count, 0)
+            // The caret stands where the dot is, before the field's digits.
+            keyClick(Qt.Key_9)
+            compare(next.text, "9" + (data.dot + 2))
+        }
+
+        // Entry from outside lands in field 0, whatever part is tapped.
+        function test_aTapOnADotFromOutsideEntersField0_data() {
+            return [ { tag: "a click", touch: false }, { tag: "a touch", touch: true } ]
+        }
+
+        function test_aTapOnADotFromOutsideEntersField0(data) {
+            editor.text = "1.2.3.4"
+            tap(findChild(editor, "dot" + 1), data.touch)
+            wait(0)
+            verify(findChild(editor, "field0").activeFocus)
+            compare(enteredSpy.count, 1)
+        }
+
         function test_fieldsAskForANumberKeyboard() {
-            var expected = Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+            var expected = Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
                            | Qt.ImhNoAutoUppercase
             for (var i = 0; i < 4; ++i) {
                 var field = findChild(editor, "field" + i)

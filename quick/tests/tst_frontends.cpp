@@ -14,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -39,6 +40,8 @@ public:
     // A program gives the field the focus (setFocus(), forceActiveFocus()).
     virtual void focusField(int field) = 0;
     virtual void setReadOnly(bool readOnly) = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual void setVisible(bool visible) = 0;
     // Another window takes the activation, then gives it back. While it is away, an input
     // method's commit of commitWhileAway, if any, reaches the field that had the focus, as an
     // input method commits what it was composing when the window loses the focus.
@@ -49,7 +52,7 @@ public:
     virtual QSignalSpy& entered() = 0;
     virtual QSignalSpy& exited() = 0;
     virtual QSignalSpy& rejected() = 0;
-    // Sends an input method's commit to the focused field.
+    // Sends an input method's commit to the focused field, or to field 0 when none has it.
     virtual void commit(const QString& text) = 0;
     // The focus moves to the line edit before the editor, and then an input method's commit
     // reaches the field that had it, as Qt Quick hands on what was being composed.
@@ -62,6 +65,22 @@ void sendCommit(QObject* target, const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QCoreApplication::sendEvent(target, &event);
+}
+
+// Types as Qt Virtual Keyboard does: each key is sent to the focus window by the application
+// itself, with the key code of its digits layout's keys.
+void sendKeysFromApplication(const QString& characters)
+{
+    for (const QChar c : characters) {
+        const int key = c == u','   ? int(Qt::Key_Comma)
+                        : c == u'.' ? int(Qt::Key_Period)
+                                    : c.unicode();
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &event);
+        }
+        QCoreApplication::processEvents();
+    }
 }
 
 class WidgetFrontEnd : public FrontEnd
@@ -80,6 +99,8 @@ public:
     }
     void focusField(int field) override { m_window.panel->byteEdit(field)->setFocus(); }
     void setReadOnly(bool readOnly) override { m_window.panel->setReadOnly(readOnly); }
+    void setEnabled(bool enabled) override { m_window.panel->setEnabled(enabled); }
+    void setVisible(bool visible) override { m_window.panel->setVisible(visible); }
     bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
         QWidget* field = QApplication::focusWidget();
@@ -110,7 +131,11 @@ public:
     QSignalSpy& entered() override { return m_entered; }
     QSignalSpy& exited() override { return m_exited; }
     QSignalSpy& rejected() override { return m_rejected; }
-    void commit(const QString& text) override { sendCommit(QApplication::focusWidget(), text); }
+    void commit(const QString& text) override
+    {
+        const int field = focusedField();
+        sendCommit(m_window.panel->byteEdit(field >= 0 && field < 4 ? field : 0), text);
+    }
     void commitAfterLeaving(const QString& text) override
     {
         QWidget* field = QApplication::focusWidget();
@@ -189,6 +214,8 @@ public:
     }
     void focusField(int field) override { m_fields[size_t(field)]->forceActiveFocus(); }
     void setReadOnly(bool readOnly) override { m_editor->setProperty("readOnly", readOnly); }
+    void setEnabled(bool enabled) override { m_editor->setEnabled(enabled); }
+    void setVisible(bool visible) override { m_editor->setVisible(visible); }
     bool switchWindowAwayAndBack(const QString& commitWhileAway) override
     {
         QQuickItem* field = m_window.activeFocusItem();
@@ -219,7 +246,11 @@ public:
     QSignalSpy& entered() override { return *m_entered; }
     QSignalSpy& exited() override { return *m_exited; }
     QSignalSpy& rejected() override { return *m_rejected; }
-    void commit(const QString& text) override { sendCommit(m_window.activeFocusItem(), text); }
+    void commit(const QString& text) override
+    {
+        const int field = focusedField();
+        sendCommit(m_fields[size_t(field >= 0 && field < 4 ? field : 0)], text);
+    }
     void commitAfterLeaving(const QString& text) override
     {
         QQuickItem* field = m_window.activeFocusItem();
@@ -244,6 +275,14 @@ private:
     std::unique_ptr<QSignalSpy> m_rejected;
 };
 
+// Adds a row named after the front end and the case, its first column the front end's name.
+auto rowsFor(const char* frontEnd)
+{
+    return [frontEnd](const char* name) {
+        return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
+    };
+}
+
 std::unique_ptr<FrontEnd> makeFrontEnd(const QString& name)
 {
     if (name == QLatin1String("widget"))
@@ -262,6 +301,12 @@ private slots:
     void cases();
     void inputMethodCommits_data();
     void inputMethodCommits();
+    void commitsToAnEditorThatTakesNone_data();
+    void commitsToAnEditorThatTakesNone();
+    void keysTheApplicationSends_data();
+    void keysTheApplicationSends();
+    void keysTheApplicationSendsToAQuickWidget_data();
+    void keysTheApplicationSendsToAQuickWidget();
     void inputMethodHints_data();
     void inputMethodHints();
 };
@@ -284,9 +329,7 @@ void tst_FrontEnds::cases_data()
     QTest::addColumn<int>("rejected");
 
     for (const char* frontEnd : {"widget", "quick"}) {
-        const auto row = [frontEnd](const char* name) {
-            return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
-        };
+        const auto row = rowsFor(frontEnd);
         *row("Tab selects field 0, so a digit replaces the first octet")
             << "10.0.0.1" << false << ""
             << "<Tab>7"
@@ -470,9 +513,7 @@ void tst_FrontEnds::inputMethodCommits_data()
     QTest::addColumn<int>("rejected");
 
     for (const char* frontEnd : {"widget", "quick"}) {
-        const auto row = [frontEnd](const char* name) {
-            return &(QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd));
-        };
+        const auto row = rowsFor(frontEnd);
         *row("a committed address fills the fields")
             << "blank"
             << "<Tab>" << QStringList{"192.168.0.1"} << "192.168.0.1" << 3 << 0;
@@ -490,6 +531,19 @@ void tst_FrontEnds::inputMethodCommits_data()
             << "<Tab>" << QStringList{"1", ".", "2"} << "1.2.." << 1 << 0;
         *row("a committed sign is refused") << "blank"
                                             << "<Tab>" << QStringList{"-5"} << "5..." << 0 << 1;
+        // A number layout's decimal separator, whatever the locale.
+        *row("a committed comma is the separator")
+            << "blank"
+            << "<Tab>" << QStringList{"10", ",", "0"} << "10.0.." << 1 << 0;
+        *row("a committed address with commas fills the fields")
+            << "blank"
+            << "<Tab>" << QStringList{"10,0,0,1"} << "10.0.0.1" << 3 << 0;
+        *row("a commit replaces the selected octet, as typing does")
+            << "123.2.3.4"
+            << "<Tab>" << QStringList{"45"} << "45.2.3.4" << 0 << 0;
+        *row("a commit of three digits over a selection moves on")
+            << "123.2.3.4"
+            << "<Tab>" << QStringList{"255"} << "255.2.3.4" << 1 << 0;
         *row("a syllable committed as the window loses the focus is refused")
             << "blank"
             << "<Tab>1" << QStringList{QStringLiteral("{away}한")} << "1..." << 0 << 1;
@@ -500,6 +554,96 @@ void tst_FrontEnds::inputMethodCommits_data()
             << "blank"
             << "<Tab>1" << QStringList{QStringLiteral("{left}한")} << "1..." << -1 << 1;
     }
+}
+
+void tst_FrontEnds::commitsToAnEditorThatTakesNone_data()
+{
+    QTest::addColumn<QString>("frontEnd");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("rejected");
+
+    for (const char* frontEnd : {"widget", "quick"}) {
+        const auto row = rowsFor(frontEnd);
+        // Read-only refuses the commit as it refuses a paste: the user hears of it.
+        *row("read-only refuses it, and says so") << "read-only" << 1;
+        // No user can have aimed a commit at an editor they cannot reach.
+        *row("disabled, it changes nothing") << "disabled" << 0;
+        *row("hidden, it changes nothing") << "hidden" << 0;
+    }
+}
+
+void tst_FrontEnds::commitsToAnEditorThatTakesNone()
+{
+    QFETCH(QString, frontEnd);
+    QFETCH(QString, state);
+    QFETCH(int, rejected);
+
+    const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
+    QVERIFY(editor->show());
+    editor->setText(QStringLiteral("1.2.3.4"));
+    editor->type(QStringLiteral("<Tab>"));
+    QCOMPARE(editor->focusedField(), 0);
+    if (state == QLatin1String("read-only"))
+        editor->setReadOnly(true);
+    else if (state == QLatin1String("disabled"))
+        editor->setEnabled(false);
+    else
+        editor->setVisible(false);
+    editor->commit(QStringLiteral("5.6"));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(editor->text(), QStringLiteral("1.2.3.4"));
+    QCOMPARE(editor->rejected().size(), rejected);
+}
+
+void tst_FrontEnds::keysTheApplicationSends_data()
+{
+    QTest::addColumn<QString>("frontEnd");
+    QTest::addColumn<QString>("fromKeyboard");    // typed on the main keyboard
+    QTest::addColumn<QString>("fromApplication"); // sent as an on-screen keyboard sends them
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("rejected");
+
+    for (const char* frontEnd : {"widget", "quick"}) {
+        const auto row = rowsFor(frontEnd);
+        // Qt Virtual Keyboard's digits layout in Germany: its one separator key types ",".
+        *row("an on-screen comma is the separator") << "<Tab>"
+                                                    << "10,0,0,1"
+                                                    << "10.0.0.1" << 3 << 0;
+        *row("an on-screen comma after an advance confirms it") << "<Tab>"
+                                                                << "255,0"
+                                                                << "255.0.." << 1 << 0;
+        *row("an on-screen comma in the last field is refused") << "<Tab>"
+                                                                << "1,2,3,4,"
+                                                                << "1.2.3.4" << 3 << 1;
+        *row("an on-screen dot is the separator") << "<Tab>"
+                                                  << "1.2"
+                                                  << "1.2.." << 1 << 0;
+        *row("the main keyboard's comma stays refused") << "<Tab>1,2"
+                                                        << ""
+                                                        << "12..." << 0 << 1;
+    }
+}
+
+void tst_FrontEnds::keysTheApplicationSends()
+{
+    QFETCH(QString, frontEnd);
+    QFETCH(QString, fromKeyboard);
+    QFETCH(QString, fromApplication);
+    QFETCH(QString, text);
+    QFETCH(int, focus);
+    QFETCH(int, rejected);
+
+    const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
+    QVERIFY(editor->show());
+    editor->clear();
+    editor->type(fromKeyboard);
+    sendKeysFromApplication(fromApplication);
+
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(editor->focusedField(), focus);
+    QCOMPARE(editor->rejected().size(), rejected);
 }
 
 void tst_FrontEnds::inputMethodCommits()
@@ -550,9 +694,51 @@ void tst_FrontEnds::inputMethodHints()
     const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
     QVERIFY(editor->show());
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(
-            editor->inputMethodHints(i),
-            int(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase));
+        QCOMPARE(editor->inputMethodHints(i),
+                 int(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase));
+}
+
+// A QQuickWidget hands every key to its window with sendEvent(), from the keyboard too: where
+// a key comes from is read in the widget's window.
+void tst_FrontEnds::keysTheApplicationSendsToAQuickWidget_data()
+{
+    QTest::addColumn<QString>("fromKeyboard");
+    QTest::addColumn<QString>("fromApplication");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("an on-screen comma is the separator") << ""
+                                                         << "1,2"
+                                                         << "1.2..";
+    QTest::newRow("the main keyboard's comma stays refused") << "1,2"
+                                                             << ""
+                                                             << "12...";
+}
+
+void tst_FrontEnds::keysTheApplicationSendsToAQuickWidget()
+{
+    QFETCH(QString, fromKeyboard);
+    QFETCH(QString, fromApplication);
+    QFETCH(QString, text);
+
+    QQuickWidget widget;
+    widget.engine()->addImportPath(QStringLiteral(IPEDIT_QML_DIR));
+    widget.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    widget.setSource(QUrl(QStringLiteral("data:text/plain,import IPEdit; AddressField {}")));
+    QQuickItem* editor = widget.rootObject();
+    QVERIFY(editor);
+    widget.resize(200, 40);
+    widget.show();
+    widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&widget));
+    editor->forceActiveFocus();
+    QVERIFY(findItem(editor, QStringLiteral("field0"))->hasActiveFocus());
+
+    // Through the platform window, as the window system delivers a key.
+    for (const QChar c : fromKeyboard)
+        QTest::keyClick(widget.windowHandle(), c.toLatin1());
+    sendKeysFromApplication(fromApplication);
+
+    QCOMPARE(editor->property("text").toString(), text);
 }
 
 QTEST_MAIN(tst_FrontEnds)

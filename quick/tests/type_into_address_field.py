@@ -18,8 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../
 from Xlib import X, display  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
 
-from type_with_xtest import DEADLINE, KEYSYMS, Lines, key  # noqa: E402
-from x11_window import close_window, find_window  # noqa: E402
+from type_with_xtest import KEYSYMS, Lines, close_and_take_address, key  # noqa: E402
 
 TITLE = "IPEdit Quick typing probe"
 # The mouse buttons INPUT may click on field 1.
@@ -108,12 +107,8 @@ def main():
                     click_once(screen, lines, names, field1)
                 else:
                     press(screen, lines, names)
-        window = find_window(screen.screen().root, TITLE)
-        if window is None:
-            sys.exit("the probe's window is gone")
-        close_window(screen, window)
-        text = lines.next("address")
-        code = program.wait(timeout=DEADLINE)
+        text, code = close_and_take_address(screen, TITLE, lambda: lines.next("address"),
+                                            program)
     finally:
         if program.poll() is None:
             program.kill()
