@@ -327,6 +327,11 @@ AddressEditRules::FocusCause AddressEditRules::focusCause(Qt::FocusReason reason
     }
 }
 
+AddressEditRules::FocusCause AddressEditRules::focusCause(Qt::FocusReason reason, bool windowActive)
+{
+    return windowActive ? focusCause(reason) : FocusCause::WindowDeactivation;
+}
+
 AddressEditRules::FocusAnswer AddressEditRules::focusIn(int field, FocusCause cause)
 {
     FocusAnswer answer;

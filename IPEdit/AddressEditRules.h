@@ -160,6 +160,9 @@ public:
         Program             // setFocus(), a screen reader, anything else
     };
     static FocusCause focusCause(Qt::FocusReason reason);
+    // The same for a focus lost together with the window's activation, whatever its reason:
+    // Qt Wayland reports a switch to another window with Qt::OtherFocusReason.
+    static FocusCause focusCause(Qt::FocusReason reason, bool windowActive);
 
     // What a front end does after a field's focus changed. The rules have already made the
     // selection an entry asks for (field 0's whole text after a keyboard entry, the caret

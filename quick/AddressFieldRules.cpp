@@ -252,8 +252,10 @@ bool AddressFieldRules::filterFocusPath(QObject* watched, QEvent* event)
         // Sent before the activeFocus notifications that decide; only the event has a reason.
         // The TextInput is yet to drop its selection.
         m_rules.fieldLosingFocus(field);
-        m_focusOutCauses[size_t(field)] =
-            AddressEditRules::focusCause(static_cast<QFocusEvent*>(event)->reason());
+        // The window is no longer active here when the focus goes with it.
+        const QQuickWindow* window = static_cast<QQuickItem*>(watched)->window();
+        m_focusOutCauses[size_t(field)] = AddressEditRules::focusCause(
+            static_cast<QFocusEvent*>(event)->reason(), window && window->isActive());
         return false;
     }
     case QEvent::MouseButtonPress:

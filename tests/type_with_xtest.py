@@ -2,11 +2,17 @@
 # SPDX-License-Identifier: MIT
 """Types into the typing probe with real X11 input (XTest), closes its window as a window
 manager would and checks the address it prints.
-  type_with_xtest.py PROBE [--clipboard=TEXT] [--selection=TEXT] INPUT EXPECTED
-INPUT is typed character by character; "^V" stands for Ctrl+V, "<middle>" for a middle
-click on field 1, "<click>" for a left click there, "<S-Tab>" for Shift+Tab and "<NAME>" for the key of that X keysym name
-(<F2>, <Return>, <Tab>). Each key or click goes once the probe has reported the one before
-released, and every wait has a deadline."""
+  type_with_xtest.py PROBE [--at-once] [--copied=TEXT] [PROBE OPTIONS] INPUT EXPECTED
+With --at-once all keys go in one burst, as fast typing sends them, and then every release is
+awaited; with --copied=TEXT the clipboard must hold TEXT once the input is done.
+INPUT is typed character by character; "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<click>",
+"<middle>" and "<right>" for a click of that button on field 1, "<S-Tab>" for Shift+Tab,
+"<away>" for another window taking the input focus and giving it back, "<menu-Return>" for
+the Return that chooses a menu entry and closes the menu, and "<NAME>" for the key of that X
+keysym name (<F2>, <Return>, <Tab>). Each key or click goes once the probe has reported the
+one before released, but for <menu-Return>: the menu closing with its press, no window may
+see its release, and the close and the clipboard's reading come after it in the server's
+order anyway. Every wait has a deadline."""
 import os
 import select
 import subprocess
@@ -16,10 +22,39 @@ import time
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-from x11_window import close_window, find_window
+from x11_window import clipboard_text, close_window, find_window, focus, focus_elsewhere
 
 KEYSYMS = {".": "period", "-": "minus", " ": "space"}
 DEADLINE = 30.0  # seconds for each line awaited
+TITLE = "IPEdit typing probe"
+BUTTONS = {"<click>": 1, "<middle>": 2, "<right>": 3}
+
+
+def key_names(typed):
+    """The keys and clicks of an INPUT, as the typists read it: each a list of keysym names
+    held together ("^V" and "^C" with Control_L, "<S-Tab>" with Shift_L), a click ("<middle>",
+    "<click>", "<right>"), "<away>" or "<menu-Return>"."""
+    i = 0
+    while i < len(typed):
+        for token in ("<click>", "<middle>", "<right>", "<away>", "<menu-Return>"):
+            if typed.startswith(token, i):
+                yield token
+                i += len(token)
+                break
+        else:
+            if typed.startswith("^V", i) or typed.startswith("^C", i):
+                yield ["Control_L", typed[i + 1].lower()]
+                i += 2
+            elif typed.startswith("<S-Tab>", i):
+                yield ["Shift_L", "Tab"]
+                i += len("<S-Tab>")
+            elif typed[i] == "<" and ">" in typed[i:]:
+                end = typed.index(">", i)
+                yield [typed[i + 1:end]]
+                i = end + 1
+            else:
+                yield [KEYSYMS.get(typed[i], typed[i])]
+                i += 1
 
 
 class Lines:
@@ -63,9 +98,75 @@ def release(screen, lines, name):
     released(lines, name)
 
 
-def tap(screen, lines, name):
-    key(screen, name, True)
-    release(screen, lines, name)
+def activation(lines, awaited):
+    line = lines.next(f"the window {awaited}")
+    if line != awaited:
+        sys.exit(f"the probe printed {line!r} where the window should be {awaited}")
+
+
+def press(screen, lines, names):
+    """Presses the keys held together, then releases them last first, each once the probe
+    has handled the one before."""
+    for name in names:
+        key(screen, name, True)
+    for name in reversed(names):
+        release(screen, lines, name)
+
+
+def press_at_once(screen, lines, groups, at):
+    """All keys and clicks (on at) in one burst, then every release awaited."""
+    for names in groups:
+        if isinstance(names, str):
+            button(screen, at, BUTTONS[names])
+            continue
+        for name in names:
+            key(screen, name, True)
+        for name in reversed(names):
+            key(screen, name, False)
+    screen.sync()
+    for names in groups:
+        for name in [names] if isinstance(names, str) else names:
+            released(lines, name)
+
+
+def button(screen, at, number):
+    xtest.fake_input(screen, X.MotionNotify, x=at[0], y=at[1])
+    xtest.fake_input(screen, X.ButtonPress, number)
+    xtest.fake_input(screen, X.ButtonRelease, number)
+
+
+def click(screen, lines, at, number):
+    button(screen, at, number)
+    screen.sync()
+    released(lines, f"button {number}")
+
+
+def switch_window_away_and_back(screen, lines, title):
+    window = find_window(screen.screen().root, title)
+    other = focus_elsewhere(screen)
+    activation(lines, "deactivated")
+    focus(screen, window)
+    activation(lines, "activated")
+    other.destroy()
+
+
+def check_copied(screen, options):
+    """With --copied=TEXT among the options, the clipboard must hold TEXT."""
+    for option in options:
+        if option.startswith("--copied="):
+            copied = clipboard_text(screen, DEADLINE)
+            print(f"the clipboard holds {copied!r}")
+            if copied != option.partition("=")[2]:
+                sys.exit(f"the clipboard holds {copied!r}, not {option.partition('=')[2]!r}")
+
+
+def take_address(lines, awaited):
+    """The address the probe prints as it closes: before it, the window may lose the
+    activation, and a <menu-Return>'s release, when a window saw it, was not awaited."""
+    text = lines.next(awaited).strip()
+    while text in ("activated", "deactivated", "released"):
+        text = lines.next(awaited).strip()
+    return text
 
 
 def close_and_take_address(screen, title, take_address, program):
@@ -81,7 +182,12 @@ def close_and_take_address(screen, title, take_address, program):
 
 def main():
     probe, *options, typed, expected = sys.argv[1:]
-    program = subprocess.Popen([probe, *options], stdout=subprocess.PIPE)
+    at_once = "--at-once" in options
+    probe_options = [option for option in options
+                     if option != "--at-once" and not option.startswith("--copied=")]
+    if "<away>" in typed:
+        probe_options.append("--report-activation")
+    program = subprocess.Popen([probe, *probe_options], stdout=subprocess.PIPE)
     try:
         lines = Lines(program.stdout)
         ready = lines.next("ready").split()
@@ -89,36 +195,23 @@ def main():
             sys.exit(f"the probe did not get ready: {ready}")
         centre = int(ready[1]), int(ready[2])
         screen = display.Display()
-        i = 0
-        while i < len(typed):
-            if typed.startswith("^V", i):
-                key(screen, "Control_L", True)
-                tap(screen, lines, "v")
-                release(screen, lines, "Control_L")
-                i += 2
-            elif typed.startswith("<middle>", i) or typed.startswith("<click>", i):
-                button = 2 if typed.startswith("<middle>", i) else 1
-                xtest.fake_input(screen, X.MotionNotify, x=centre[0], y=centre[1])
-                xtest.fake_input(screen, X.ButtonPress, button)
-                xtest.fake_input(screen, X.ButtonRelease, button)
+        if at_once:
+            press_at_once(screen, lines, list(key_names(typed)), centre)
+        for names in [] if at_once else key_names(typed):
+            if isinstance(names, str) and names in BUTTONS:
+                click(screen, lines, centre, BUTTONS[names])
+            elif names == "<away>":
+                switch_window_away_and_back(screen, lines, TITLE)
+            elif names == "<menu-Return>":
+                key(screen, "Return", True)
+                key(screen, "Return", False)
                 screen.sync()
-                released(lines, f"button {button}")
-                i += len("<middle>" if button == 2 else "<click>")
-            elif typed.startswith("<S-Tab>", i):
-                key(screen, "Shift_L", True)
-                tap(screen, lines, "Tab")
-                release(screen, lines, "Shift_L")
-                i += len("<S-Tab>")
-            elif typed[i] == "<" and ">" in typed[i:]:
-                end = typed.index(">", i)
-                tap(screen, lines, typed[i + 1:end])
-                i = end + 1
             else:
-                tap(screen, lines, KEYSYMS.get(typed[i], typed[i]))
-                i += 1
+                press(screen, lines, names)
+        check_copied(screen, options)
         # Every key has been handled: the close comes after all of them.
-        text, code = close_and_take_address(screen, "IPEdit typing probe",
-                                            lambda: lines.next("the address").strip(), program)
+        text, code = close_and_take_address(screen, TITLE,
+                                            lambda: take_address(lines, "the address"), program)
     finally:
         if program.poll() is None:
             program.kill()

@@ -11,13 +11,17 @@
 // how many inputRejected() and textChanged() it has raised, and the text of the line edit before
 // it; every input method event a widget gets is printed as it arrives ("input-method", the
 // widget's name, the commit, the pre-edit, the replacement's start and length), and so is each
-// change of the focus window ("focus-window", "active" or "none").
+// change of the focus window ("focus-window", "active" or "none"). With --report-fit it prints,
+// right after "ready", "fields whole" or which field's text is cut; with --report-activation
+// "deactivated" and "activated" as the window loses and regains the activation after that.
 //   typing_probe [--clipboard=TEXT] [--selection=TEXT] [--address=TEXT] [--new]
-//                [--from-before | --from-after] [--table] [--report]
+//                [--from-before | --from-after] [--table] [--report] [--report-fit]
+//                [--report-activation]
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -64,17 +68,66 @@ protected:
     }
 };
 
+// Says when the window loses or regains the activation, once it is ready.
+class ActivationReporter : public QObject
+{
+public:
+    ActivationReporter(QWidget* window, const bool* ready) : window(window), ready(ready) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window && event->type() == QEvent::ActivationChange && *ready &&
+            window->isActiveWindow() != active) {
+            active = window->isActiveWindow();
+            std::puts(active ? "activated" : "deactivated");
+            std::fflush(stdout);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window;
+    const bool* ready;
+    bool active = true;
+};
+
+// A field shows its text whole when the text's span, measured from the caret at its end,
+// lies inside the field, and the field inside the panel: a line edit scrolls a text wider
+// than its room so that the caret stays in sight.
+QString cutFields(qIPEdit* panel)
+{
+    QStringList cut;
+    for (int index = 0; index < 4; ++index) {
+        qIPByteEdit* field = panel->byteEdit(index);
+        const int caret = field->cursorPosition();
+        field->end(false);
+        const qreal end = field->inputMethodQuery(Qt::ImCursorRectangle).toRectF().left();
+        field->setCursorPosition(caret);
+        const qreal start = end - QFontMetricsF(field->font()).horizontalAdvance(field->text());
+        if (start < 0 || end > field->width() || !panel->rect().contains(field->geometry()))
+            cut << QStringLiteral("field %1 (\"%2\" spans %3 to %4 of %5)")
+                       .arg(index)
+                       .arg(field->text())
+                       .arg(start)
+                       .arg(end)
+                       .arg(field->width());
+    }
+    return cut.join(QStringLiteral(", "));
+}
+
 } // namespace
 
-int main(int argc, char** argv)
+int runProbe(QApplication& app)
 {
-    QApplication app(argc, argv);
     QString clipboardText;
     QString selectionText;
     QString address;
     bool table = false;
     bool asConstructed = false;
     bool report = false;
+    bool reportFit = false;
+    bool reportActivation = false;
     QString startIn;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument == QLatin1String("--table"))
@@ -83,6 +136,10 @@ int main(int argc, char** argv)
             asConstructed = true;
         else if (argument == QLatin1String("--report"))
             report = true;
+        else if (argument == QLatin1String("--report-fit"))
+            reportFit = true;
+        else if (argument == QLatin1String("--report-activation"))
+            reportActivation = true;
         else if (argument == QLatin1String("--from-before") ||
                  argument == QLatin1String("--from-after"))
             startIn = argument;
@@ -126,11 +183,13 @@ int main(int argc, char** argv)
     window.show();
     window.activateWindow();
 
+    bool ready = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &window, [&] {
         if (!window.isActiveWindow())
             return;
         poll.stop();
+        ready = true;
         if (!clipboardText.isEmpty())
             QGuiApplication::clipboard()->setText(clipboardText);
         if (!selectionText.isEmpty())
@@ -147,6 +206,13 @@ int main(int argc, char** argv)
         }
         const QPoint centre = panel->byteEdit(1)->mapToGlobal(panel->byteEdit(1)->rect().center());
         std::printf("ready %d %d\n", centre.x(), centre.y());
+        if (reportFit) {
+            const QString cut = cutFields(panel);
+            std::printf("%s\n", cut.isEmpty()
+                                    ? qPrintable(QStringLiteral("fields whole at scale %1")
+                                                     .arg(window.devicePixelRatioF()))
+                                    : qPrintable(QStringLiteral("cut: ") + cut));
+        }
         std::fflush(stdout);
         if (report) {
             const QPoint beside = before->mapToGlobal(before->rect().center());
@@ -154,6 +220,11 @@ int main(int argc, char** argv)
         }
     });
     poll.start(20);
+    // The window's activation as the application sees it: a popup of its own (a context
+    // menu) leaves the window active.
+    ActivationReporter activation(&window, &ready);
+    if (reportActivation)
+        window.installEventFilter(&activation);
     ReleaseReporter releases;
     int rejections = 0;
     int changes = 0;
@@ -178,5 +249,20 @@ int main(int argc, char** argv)
     const int code = QApplication::exec();
     const QString result = table ? model.data(model.index(0, 0)).toString() : panel->text();
     std::printf("%s\n", result.toUtf8().constData());
+    std::fflush(stdout);
+    return code;
+}
+
+// Qt 6.4's Wayland client can hang in the application's destructor: its event thread waits in
+// wl_display_read_events for a read the main thread prepared, and the main thread waits for
+// that thread. On Wayland the probe therefore ends once its own objects are gone and its
+// result is out, without that destructor.
+int main(int argc, char** argv)
+{
+    auto* app = new QApplication(argc, argv);
+    const int code = runProbe(*app);
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        std::_Exit(code);
+    delete app;
     return code;
 }

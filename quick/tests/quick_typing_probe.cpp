@@ -4,16 +4,18 @@
 // active with the focus in the text field before the editor (or after it, with --from=after),
 // "released" as each key or mouse button is released in the window, and the editor's text when
 // the window is closed. The editor starts as created, or holding --text=TEXT;
-// --selection=TEXT owns the X11 selection. With --report the line after "ready" is "before",
-// tab-separated with the centre of the text field before the editor; each "released" line also
-// tells, tab-separated, the editor's text and value, how many inputRejected() and text changes
-// it has reported, and the text of the text field before it; every input method event an item
-// gets is printed as it arrives ("input-method", the item's name, the commit, the pre-edit, the
-// replacement's start and length), and so is each change of the focus window ("focus-window",
-// "active" or "none"). With --standard a TextField stands in the editor's place, for comparing
-// what a screen reader says of each.
-//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--from=before|after] [--report]
-//                      [--standard]
+// --selection=TEXT owns the X11 selection and --clipboard=TEXT the clipboard. With --report the
+// line after "ready" is "before", tab-separated with the centre of the text field before the
+// editor; each "released" line also tells, tab-separated, the editor's text and value, how many
+// inputRejected() and text changes it has reported, and the text of the text field before it; every
+// input method event an item gets is printed as it arrives ("input-method", the item's name, the
+// commit, the pre-edit, the replacement's start and length), and so is each change of the focus
+// window ("focus-window", "active" or "none"). With --report-fit it prints, right after "ready",
+// "fields whole" or which field's text is cut; with --report-activation "deactivated" and
+// "activated" as the window loses and regains the activation after that. With --standard a
+// TextField stands in the editor's place, for comparing what a screen reader says of each.
+//   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--clipboard=TEXT] [--from=before|after]
+//                      [--report] [--report-fit] [--report-activation] [--standard]
 #include "FindItem.h"
 
 #include <QClipboard>
@@ -84,16 +86,36 @@ protected:
     }
 };
 
+// A text input wider than its text shows it whole; the field must also lie inside the editor.
+QString cutFields(QQuickItem* editor)
+{
+    QStringList cut;
+    for (int index = 0; index < 4; ++index) {
+        QQuickItem* field = findItem(editor, QStringLiteral("field%1").arg(index));
+        const qreal contentWidth = field->property("contentWidth").toReal();
+        const QRectF inEditor = field->mapRectToItem(editor, field->boundingRect());
+        if (contentWidth > field->width() || !editor->boundingRect().contains(inEditor))
+            cut << QStringLiteral("field %1 (\"%2\" is %3 wide in %4)")
+                       .arg(index)
+                       .arg(field->property("text").toString())
+                       .arg(contentWidth)
+                       .arg(field->width());
+    }
+    return cut.join(QStringLiteral(", "));
+}
+
 } // namespace
 
-int main(int argc, char** argv)
+int runProbe(QGuiApplication& application)
 {
-    QGuiApplication application(argc, argv);
     QString text;
     bool written = false;
     QString selection;
+    QString clipboard;
     QString from = QStringLiteral("before");
     bool report = false;
+    bool reportFit = false;
+    bool reportActivation = false;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--text="))) {
             text = argument.section(u'=', 1);
@@ -104,6 +126,12 @@ int main(int argc, char** argv)
             from = argument.section(u'=', 1);
         } else if (argument == QLatin1String("--report")) {
             report = true;
+        } else if (argument == QLatin1String("--report-fit")) {
+            reportFit = true;
+        } else if (argument == QLatin1String("--report-activation")) {
+            reportActivation = true;
+        } else if (argument.startsWith(QLatin1String("--clipboard="))) {
+            clipboard = argument.section(u'=', 1);
         }
     }
     QByteArray source(form);
@@ -130,6 +158,8 @@ int main(int argc, char** argv)
         return 1;
     if (!selection.isEmpty())
         QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
+    if (!clipboard.isEmpty())
+        QGuiApplication::clipboard()->setText(clipboard);
     start->forceActiveFocus();
 
     ReleaseReporter releases;
@@ -151,6 +181,7 @@ int main(int argc, char** argv)
     }
     application.installEventFilter(&releases);
     bool ready = false;
+    bool active = true;
     const auto announce = [&] {
         if (!ready && window->isActive() && start->hasActiveFocus()) {
             ready = true;
@@ -161,6 +192,15 @@ int main(int argc, char** argv)
                     before->mapToGlobal(before->boundingRect().center()).toPoint();
                 say(QStringLiteral("before\t%1\t%2").arg(beside.x()).arg(beside.y()));
             }
+            if (reportFit) {
+                const QString cut = cutFields(editor);
+                say(cut.isEmpty()
+                        ? QStringLiteral("fields whole at scale %1").arg(window->devicePixelRatio())
+                        : QStringLiteral("cut: ") + cut);
+            }
+        } else if (ready && reportActivation && window->isActive() != active) {
+            active = window->isActive();
+            say(active ? QStringLiteral("activated") : QStringLiteral("deactivated"));
         }
     };
     QObject::connect(window, &QWindow::activeChanged, window, announce);
@@ -169,5 +209,20 @@ int main(int argc, char** argv)
 
     const int code = QGuiApplication::exec();
     std::printf("%s\n", editor->property("text").toString().toUtf8().constData());
+    std::fflush(stdout);
+    return code;
+}
+
+// Qt 6.4's Wayland client can hang in the application's destructor: its event thread waits in
+// wl_display_read_events for a read the main thread prepared, and the main thread waits for
+// that thread. On Wayland the probe therefore ends once its own objects are gone and its
+// result is out, without that destructor.
+int main(int argc, char** argv)
+{
+    auto* application = new QGuiApplication(argc, argv);
+    const int code = runProbe(*application);
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        std::_Exit(code);
+    delete application;
     return code;
 }

@@ -20,9 +20,22 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <memory>
 
 namespace {
+
+// Another application's window takes the activation and gives it back, as Qt Wayland
+// reports both: with Qt::OtherFocusReason, where X11 says Qt::ActiveWindowFocusReason.
+bool switchWindowAwayAndBackAsWayland(QWindow* window)
+{
+    QWindowSystemInterface::handleWindowActivated(nullptr, Qt::OtherFocusReason);
+    if (!QTest::qWaitFor([window] { return !window->isActive(); }))
+        return false;
+    QWindowSystemInterface::handleWindowActivated(window, Qt::OtherFocusReason);
+    return QTest::qWaitForWindowActive(window);
+}
 
 // What a case needs of an editor, whichever front end it is.
 class FrontEnd
@@ -46,6 +59,7 @@ public:
     // method's commit of commitWhileAway, if any, reaches the field that had the focus, as an
     // input method commits what it was composing when the window loses the focus.
     virtual bool switchWindowAwayAndBack(const QString& commitWhileAway) = 0;
+    virtual QWindow* window() = 0;
     // The field that has the focus; -1 for the control before the editor, 4 for the one after.
     virtual int focusedField() const = 0;
     virtual QString selectedText(int field) const = 0;
@@ -115,6 +129,7 @@ public:
         m_window.activateWindow();
         return QTest::qWaitForWindowActive(&m_window);
     }
+    QWindow* window() override { return m_window.windowHandle(); }
     int focusedField() const override
     {
         QWidget* focus = QApplication::focusWidget();
@@ -230,6 +245,7 @@ public:
         m_window.requestActivate();
         return QTest::qWaitForWindowActive(&m_window);
     }
+    QWindow* window() override { return &m_window; }
     int focusedField() const override
     {
         QQuickItem* focus = m_window.activeFocusItem();
@@ -319,7 +335,7 @@ void tst_FrontEnds::cases_data()
     QTest::addColumn<QString>("clipboard");
     // Keys as typeKeys() takes them, and what the user does between them: {click N} on field
     // N, {focus N} a program's focus on field N, {away} another window taking the activation
-    // and giving it back, {read-only}.
+    // and giving it back, {away as Wayland} the same reported as Qt Wayland does, {read-only}.
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("focus");
@@ -421,6 +437,14 @@ void tst_FrontEnds::cases_data()
             << "1.2.3.4" << true << ""
             << "{read-only}<S-Tab><S-Tab>"
             << "1.2.3.4" << -1 << "" << 1 << 1 << 0;
+        *row("another window taking the activation as on Wayland leaves nothing")
+            << "1.2.3.4" << false << ""
+            << "<Tab><End><BS>300{away as Wayland}"
+            << "1.2.3.300" << 3 << "" << 1 << 0 << 0;
+        *row("the caret is back where it was after a window switch on Wayland")
+            << "blank" << false << ""
+            << "<Tab>1.25{away as Wayland}5"
+            << "1.255.." << 2 << "" << 1 << 0 << 0;
         *row("a program's focus on field 2 from outside lands in field 0")
             << "1.2.3.4" << false << ""
             << "{focus 2}"
@@ -483,6 +507,8 @@ void tst_FrontEnds::cases()
             editor->focusField(what.mid(6).toInt());
         else if (what == QLatin1String("away"))
             QVERIFY(editor->switchWindowAwayAndBack({}));
+        else if (what == QLatin1String("away as Wayland"))
+            QVERIFY(switchWindowAwayAndBackAsWayland(editor->window()));
         else if (what == QLatin1String("read-only"))
             editor->setReadOnly(true);
         else
