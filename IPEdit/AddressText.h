@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class QString;
+
 namespace IPEdit {
 
 // Conversions between the four octet texts of an address editor, its dotted text and its
@@ -54,6 +56,21 @@ IPEDIT_EXPORT uint32_t OctetsToValue(const OctetTexts& octets);
 // The decimal texts of the four octets, field 0 from bits 31..24. The value 0 gives four
 // empty texts rather than "0".
 IPEDIT_EXPORT OctetTexts ValueToOctets(uint32_t value);
+
+// Whether an IPv6 text may end in "%" and a zone id (an interface such as "eth0", or its
+// number): letters, digits, ".", "_", "~" and "-", kept as written.
+enum class ZonePolicy
+{
+    Refuse,
+    Allow
+};
+
+// The RFC 5952 text of a valid IPv6 address: lower case, no leading zeros, the longest run of
+// two or more zero groups as "::" (the first of equal runs), an IPv4-mapped address as
+// ::ffff:a.b.c.d. The empty text for anything else, a zone id included unless allowed; the
+// text is not trimmed. These two need Qt Core (the library has it).
+IPEDIT_EXPORT QString canonicalIPv6(const QString& text);
+IPEDIT_EXPORT QString canonicalIPv6(const QString& text, ZonePolicy zone);
 
 } // namespace IPEdit
 

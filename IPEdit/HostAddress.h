@@ -7,6 +7,7 @@
 
 #include <IPEdit/AddressText.h>
 #include <IPEdit/qIPEdit.h>
+#include <IPEdit/qIPv6Edit.h>
 
 #include <QHostAddress>
 
@@ -42,6 +43,27 @@ inline bool setHostAddress(qIPEdit& editor, const QHostAddress& address)
     if (!isIPv4)
         return false;
     editor.setText(QHostAddress(ipv4).toString());
+    return true;
+}
+
+// The IPv6 editor's address, its zone id as the scope id, while the editor has acceptable
+// input; a null QHostAddress otherwise.
+inline QHostAddress hostAddress(const qIPv6Edit& editor)
+{
+    if (!editor.hasAcceptableInput())
+        return QHostAddress();
+    return QHostAddress(editor.text());
+}
+
+// Writes an IPv6 address (an IPv4-mapped one as ::ffff:a.b.c.d) in its canonical form and
+// returns true. An IPv4 address, a null one, or one with a scope id while the editor allows
+// no zone, changes nothing and returns false.
+inline bool setHostAddress(qIPv6Edit& editor, const QHostAddress& address)
+{
+    if (address.protocol() != QAbstractSocket::IPv6Protocol ||
+        (!address.scopeId().isEmpty() && !editor.allowsZone()))
+        return false;
+    editor.setText(address.toString());
     return true;
 }
 

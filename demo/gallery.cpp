@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Draws the editor beside a line edit in several looks (styles, a dark palette, 2x scale,
-// right to left, disabled, focused, read-only, a placeholder) and saves the picture to the
-// named file.
+// Draws the editor and the IPv6 editor beside a line edit in several looks (styles, a dark palette,
+// 2x scale, right to left, disabled, focused, read-only, a placeholder) and saves the picture to
+// the named file.
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
@@ -67,13 +67,20 @@ QImage drawLook(const Look& look)
         editor->setValue(0);
         editor->setPlaceholderText(QStringLiteral("192.168.1.1"));
     }
+    auto* ipv6 = new qIPv6Edit;
+    ipv6->setText(look.placeholder ? QString() : QStringLiteral("2001:db8::1"));
+    ipv6->setPlaceholderText(look.placeholder ? QStringLiteral("2001:db8::1") : QString());
+    ipv6->setReadOnly(look.readOnly);
     layout->addWidget(caption);
     layout->addWidget(lineEdit);
     layout->addWidget(editor);
+    layout->addWidget(ipv6);
     row.setStyle(style.get());
     for (QWidget* child : row.findChildren<QWidget*>())
         child->setStyle(style.get());
     row.setEnabled(!look.disabled);
+    // Wider than the two thirds of the screen a new window is given at most.
+    row.resize(row.sizeHint());
     row.show();
     row.activateWindow();
     if (!QTest::qWaitForWindowActive(&row))

@@ -4,11 +4,10 @@
 
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-// Puts qIPEdit into Qt Designer's widget box.
+// Puts qIPEdit into Qt Designer's widget box, through IPEditDesignerCollection.
 class IPEditDesignerPlugin : public QObject, public QDesignerCustomWidgetInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
 public:

@@ -9,7 +9,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUiLoader>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+namespace {
+
+// The plugin's entry for a widget class, from the collection Designer loads.
+QDesignerCustomWidgetInterface* widgetPlugin(QPluginLoader& library, const QString& name)
+{
+    auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(library.instance());
+    if (!collection)
+        return nullptr;
+    const QList<QDesignerCustomWidgetInterface*> widgets = collection->customWidgets();
+    for (QDesignerCustomWidgetInterface* widget : widgets) {
+        if (widget->name() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 // The Designer plugin, loaded the way Designer and QUiLoader load it.
 class tst_DesignerPlugin : public QObject
@@ -21,6 +40,8 @@ private slots:
     void pluginDescribesTheWidget();
     void formWithTheWidgetLoads();
     void placedEditorStartsBlank();
+    void ipv6PluginDescribesTheWidget();
+    void formWithTheIPv6EditorLoads();
 
 private:
     QUiLoader m_loader;
@@ -32,12 +53,14 @@ void tst_DesignerPlugin::initTestCase()
     m_loader.addPluginPath(QStringLiteral(IPEDIT_DESIGNER_PLUGIN_DIR));
     QVERIFY2(m_loader.availableWidgets().contains(QStringLiteral("qIPEdit")),
              qPrintable(m_loader.availableWidgets().join(' ')));
+    QVERIFY2(m_loader.availableWidgets().contains(QStringLiteral("qIPv6Edit")),
+             qPrintable(m_loader.availableWidgets().join(' ')));
 }
 
 void tst_DesignerPlugin::pluginDescribesTheWidget()
 {
     QPluginLoader library(QStringLiteral(IPEDIT_DESIGNER_PLUGIN_FILE));
-    auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(library.instance());
+    auto* plugin = widgetPlugin(library, QStringLiteral("qIPEdit"));
     QVERIFY2(plugin, qPrintable(library.errorString()));
     QCOMPARE(plugin->name(), QStringLiteral("qIPEdit"));
     QCOMPARE(plugin->includeFile(), QStringLiteral("<IPEdit/qIPEdit.h>"));
@@ -75,7 +98,7 @@ void tst_DesignerPlugin::formWithTheWidgetLoads()
 void tst_DesignerPlugin::placedEditorStartsBlank()
 {
     QPluginLoader library(QStringLiteral(IPEDIT_DESIGNER_PLUGIN_FILE));
-    auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(library.instance());
+    auto* plugin = widgetPlugin(library, QStringLiteral("qIPEdit"));
     QVERIFY2(plugin, qPrintable(library.errorString()));
     // A form as Designer saves it with one editor dropped onto it.
     QString widget = plugin->domXml();
@@ -113,6 +136,54 @@ void tst_DesignerPlugin::placedEditorStartsBlank()
     const qsizetype geometry = code.indexOf(QLatin1String("ipEdit->setGeometry"));
     const qsizetype value = code.indexOf(QLatin1String("ipEdit->setValue(0u);"));
     QVERIFY2(geometry >= 0 && value > geometry, qPrintable(code));
+}
+
+void tst_DesignerPlugin::ipv6PluginDescribesTheWidget()
+{
+    QPluginLoader library(QStringLiteral(IPEDIT_DESIGNER_PLUGIN_FILE));
+    QDesignerCustomWidgetInterface* plugin = widgetPlugin(library, QStringLiteral("qIPv6Edit"));
+    QVERIFY2(plugin, qPrintable(library.errorString()));
+    QCOMPARE(plugin->includeFile(), QStringLiteral("<IPEdit/qIPv6Edit.h>"));
+    QCOMPARE(plugin->group(), QStringLiteral("Input Widgets"));
+    QVERIFY(!plugin->toolTip().isEmpty());
+    QVERIFY(!plugin->icon().isNull());
+    QVERIFY(!plugin->isContainer());
+    QVERIFY(plugin->domXml().contains(QStringLiteral("class=\"qIPv6Edit\"")));
+
+    QScopedPointer<QWidget> widget(plugin->createWidget(nullptr));
+    QVERIFY(qobject_cast<qIPv6Edit*>(widget.data()));
+    const QMetaObject* meta = widget->metaObject();
+    for (const char* name : {"Text", "readOnly", "placeholderText", "allowZone"}) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+        QVERIFY2(property.isValid() && property.isWritable() && property.isDesignable(), name);
+    }
+}
+
+void tst_DesignerPlugin::formWithTheIPv6EditorLoads()
+{
+    QFile file(QStringLiteral(IPEDIT_TEST_DATA_DIR "/ipv6-form.ui"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QScopedPointer<QWidget> form(m_loader.load(&file));
+    QVERIFY2(form, qPrintable(m_loader.errorString()));
+    auto* gateway = form->findChild<qIPv6Edit*>(QStringLiteral("gateway"));
+    QVERIFY(gateway);
+    // allowZone is stored before Text, so the zoned address is written canonical.
+    QVERIFY(gateway->allowsZone());
+    QCOMPARE(gateway->text(), QStringLiteral("fe80::1%eth0"));
+    QCOMPARE(gateway->placeholderText(), QStringLiteral("2001:db8::1"));
+
+    // uic writes the properties in the form's order, allowZone before Text, and names the
+    // header as installed.
+    QProcess uic;
+    uic.start(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/uic"),
+              {QStringLiteral(IPEDIT_TEST_DATA_DIR "/ipv6-form.ui")});
+    QVERIFY(uic.waitForFinished());
+    const QString code = QString::fromUtf8(uic.readAllStandardOutput());
+    QVERIFY2(uic.exitCode() == 0, qPrintable(uic.readAllStandardError()));
+    QVERIFY2(code.contains(QLatin1String("#include <IPEdit/qIPv6Edit.h>")), qPrintable(code));
+    const qsizetype zone = code.indexOf(QLatin1String("gateway->setAllowZone(true);"));
+    const qsizetype text = code.indexOf(QLatin1String("gateway->setText("));
+    QVERIFY2(zone >= 0 && text > zone, qPrintable(code));
 }
 
 QTEST_MAIN(tst_DesignerPlugin)

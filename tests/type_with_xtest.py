@@ -5,7 +5,8 @@ manager would and checks the address it prints.
   type_with_xtest.py PROBE [--at-once] [--copied=TEXT] [PROBE OPTIONS] INPUT EXPECTED
 With --at-once all keys go in one burst, as fast typing sends them, and then every release is
 awaited; with --copied=TEXT the clipboard must hold TEXT once the input is done.
-INPUT is typed character by character; "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<click>",
+INPUT is typed character by character, with Shift held for a character that needs it (":",
+"%", capitals); "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<click>",
 "<middle>" and "<right>" for a click of that button on field 1, "<S-Tab>" for Shift+Tab,
 "<away>" for another window taking the input focus and giving it back, "<menu-Return>" for
 the Return that chooses a menu entry and closes the menu, and "<NAME>" for the key of that X
@@ -24,7 +25,8 @@ from Xlib.ext import xtest
 
 from x11_window import clipboard_text, close_window, find_window, focus, focus_elsewhere
 
-KEYSYMS = {".": "period", "-": "minus", " ": "space"}
+KEYSYMS = {".": "period", "-": "minus", " ": "space", ":": "colon", "%": "percent",
+           "[": "bracketleft", "]": "bracketright", "_": "underscore", "/": "slash"}
 DEADLINE = 30.0  # seconds for each line awaited
 TITLE = "IPEdit typing probe"
 BUTTONS = {"<click>": 1, "<middle>": 2, "<right>": 3}
@@ -96,6 +98,18 @@ def release(screen, lines, name):
     key(screen, name, False)
     screen.sync()
     released(lines, name)
+
+
+def with_shift_where_needed(screen, names):
+    """A key of its own whose keysym its key gives only shifted (":", "%", "A"), with Shift_L
+    held; anything else as it is."""
+    if isinstance(names, str) or len(names) != 1:
+        return names
+    keysym = XK.string_to_keysym(names[0])
+    code = screen.keysym_to_keycode(keysym)
+    if not code or screen.keycode_to_keysym(code, 0) == keysym:
+        return names
+    return ["Shift_L", names[0]]
 
 
 def activation(lines, awaited):
@@ -195,9 +209,10 @@ def main():
             sys.exit(f"the probe did not get ready: {ready}")
         centre = int(ready[1]), int(ready[2])
         screen = display.Display()
+        groups = [with_shift_where_needed(screen, names) for names in key_names(typed)]
         if at_once:
-            press_at_once(screen, lines, list(key_names(typed)), centre)
-        for names in [] if at_once else key_names(typed):
+            press_at_once(screen, lines, groups, centre)
+        for names in [] if at_once else groups:
             if isinstance(names, str) and names in BUTTONS:
                 click(screen, lines, centre, BUTTONS[names])
             elif names == "<away>":

@@ -40,4 +40,15 @@
         <translation>주소 붙여넣기</translation>
     </message>
 </context>
+<context>
+    <name>qIPv6Edit</name>
+    <message>
+        <source>IPv6 address</source>
+        <translation>IPv6 주소</translation>
+    </message>
+    <message>
+        <source>IPv6 address, such as 2001:db8::1</source>
+        <translation>IPv6 주소 (예: 2001:db8::1)</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "IPEditDesignerCollection.h"
+
+#include "IPEditDesignerPlugin.h"
+#include "IPv6EditDesignerPlugin.h"
+
+IPEditDesignerCollection::IPEditDesignerCollection(QObject* parent) : QObject(parent)
+{
+    m_widgets << new IPEditDesignerPlugin(this) << new IPv6EditDesignerPlugin(this);
+}
+
+QList<QDesignerCustomWidgetInterface*> IPEditDesignerCollection::customWidgets() const
+{
+    return m_widgets;
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#ifndef IPEDIT_TESTS_RELEASEREPORTER_H
+#define IPEDIT_TESTS_RELEASEREPORTER_H
+
+#include <QKeyEvent>
+#include <QObject>
+
+#include <cstdio>
+
+// Prints "released" as each key or mouse button is released in a window of the application it
+// filters, so that a typist waits for each key to be handled and never types ahead of the
+// window; the IPv6 probes use it (the IPv4 probe's own reporter also tells its state). A
+// window's own object sees each input event once, before any widget does.
+class ReleaseReporter : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWindowType() && ((event->type() == QEvent::KeyRelease &&
+                                         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
+                                        event->type() == QEvent::MouseButtonRelease)) {
+            std::puts("released");
+            std::fflush(stdout);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+#endif
