@@ -85,12 +85,25 @@ int AddressEditRules::clampedToRange(int field, int octet) const
 
 bool AddressEditRules::isAcceptable() const
 {
+    return isAcceptable(fieldTexts());
+}
+
+bool AddressEditRules::isAcceptable(const FieldTexts& texts) const
+{
     for (int i = 0; i < FieldCount; ++i) {
-        const std::optional<int32_t> octet = exitReduction(m_fields.fieldText(i));
+        const std::optional<int32_t> octet = exitReduction(texts[size_t(i)]);
         if (!octet || *octet < m_minimum[size_t(i)] || *octet > m_maximum[size_t(i)])
             return false;
     }
     return true;
+}
+
+AddressEditRules::FieldTexts AddressEditRules::fieldTexts() const
+{
+    FieldTexts texts;
+    for (int i = 0; i < FieldCount; ++i)
+        texts[size_t(i)] = m_fields.fieldText(i);
+    return texts;
 }
 
 AddressEditRules::Key AddressEditRules::keyFromQt(int qtKey)
@@ -111,13 +124,26 @@ AddressEditRules::Key AddressEditRules::keyFromQt(int qtKey)
     }
 }
 
+bool AddressEditRules::bindsNoStandardKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    const bool commandModifiers = modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return !commandModifiers && (qtKey < Qt::Key_Escape || qtKey == Qt::Key_Backspace);
+}
+
 AddressEditRules::KeyRole AddressEditRules::classifyKey(int qtKey, Qt::KeyboardModifiers modifiers,
                                                         const QString& text)
 {
     if (const Key key = keyFromQt(qtKey); key != Key::Other && key != Key::Backspace)
         return KeyRole::Move;
+    // The usual keys skip the search of the key bindings, which costs more than the rest of
+    // the keystroke.
+    const bool plain = bindsNoStandardKey(qtKey, modifiers);
+    if (plain && qtKey == Qt::Key_Backspace)
+        return KeyRole::Character;
     const QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, text);
-    const auto matchesAny = [&event](std::initializer_list<QKeySequence::StandardKey> keys) {
+    const auto matchesAny = [&](std::initializer_list<QKeySequence::StandardKey> keys) {
+        if (plain)
+            return false;
         return std::any_of(keys.begin(), keys.end(),
                            [&event](QKeySequence::StandardKey key) { return event.matches(key); });
     };
@@ -625,29 +651,45 @@ bool AddressEditRules::undoPaste()
 
 QString AddressEditRules::text() const
 {
+    return joined(fieldTexts());
+}
+
+QString AddressEditRules::joined(const FieldTexts& texts)
+{
     // Joined as Qt strings, as OctetsToText joins them: a trip through 8-bit text would drop a
     // leading byte-order mark that a paste put into a field.
-    QStringList texts;
-    for (int i = 0; i < FieldCount; ++i)
-        texts << m_fields.fieldText(i);
-    return texts.join(u'.');
+    QString text;
+    text.reserve(texts[0].size() + texts[1].size() + texts[2].size() + texts[3].size() + 3);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            text += u'.';
+        text += texts[i];
+    }
+    return text;
 }
 
 uint32_t AddressEditRules::value() const
 {
+    return valueOf(fieldTexts());
+}
+
+uint32_t AddressEditRules::valueOf(const FieldTexts& texts)
+{
     OctetTexts octets;
-    for (int i = 0; i < FieldCount; ++i)
-        octets[size_t(i)] = m_fields.fieldText(i).toStdString();
+    for (size_t i = 0; i < texts.size(); ++i)
+        octets[i] = texts[i].toStdString();
     return OctetsToValue(octets);
 }
 
 bool AddressEditRules::isBlank() const
 {
-    for (int i = 0; i < FieldCount; ++i) {
-        if (!m_fields.fieldText(i).isEmpty())
-            return false;
-    }
-    return true;
+    return isBlank(fieldTexts());
+}
+
+bool AddressEditRules::isBlank(const FieldTexts& texts)
+{
+    return std::all_of(texts.begin(), texts.end(),
+                       [](const QString& text) { return text.isEmpty(); });
 }
 
 QString AddressEditRules::placeholderPiece(const QString& placeholder, int field)
@@ -657,18 +699,21 @@ QString AddressEditRules::placeholderPiece(const QString& placeholder, int field
 
 AddressEditRules::Report AddressEditRules::takeReport()
 {
+    // One reading of the fields serves every reader.
+    const FieldTexts texts = fieldTexts();
     Report report;
     report.edited = !m_programWriting;
-    report.previousText = std::exchange(m_reportedText, text());
-    if (const uint32_t now = value(); now != m_reportedValue) {
-        m_reportedValue = now;
+    report.text = joined(texts);
+    report.previousText = std::exchange(m_reportedText, report.text);
+    if (const uint32_t value = valueOf(texts); value != m_reportedValue) {
+        m_reportedValue = value;
         report.valueChanged = true;
     }
-    if (const bool acceptable = isAcceptable(); acceptable != m_reportedAcceptable) {
+    if (const bool acceptable = isAcceptable(texts); acceptable != m_reportedAcceptable) {
         m_reportedAcceptable = acceptable;
         report.acceptableChanged = true;
     }
-    if (const bool blank = isBlank(); blank != m_reportedBlank) {
+    if (const bool blank = isBlank(texts); blank != m_reportedBlank) {
         m_reportedBlank = blank;
         report.blankChanged = true;
     }
@@ -677,10 +722,11 @@ AddressEditRules::Report AddressEditRules::takeReport()
 
 void AddressEditRules::markReported()
 {
-    m_reportedText = text();
-    m_reportedValue = value();
-    m_reportedAcceptable = isAcceptable();
-    m_reportedBlank = isBlank();
+    const FieldTexts texts = fieldTexts();
+    m_reportedText = joined(texts);
+    m_reportedValue = valueOf(texts);
+    m_reportedAcceptable = isAcceptable(texts);
+    m_reportedBlank = isBlank(texts);
 }
 
 AddressEditRules::TextChange AddressEditRules::textChange(const QString& before,

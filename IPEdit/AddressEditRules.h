@@ -115,6 +115,9 @@ public:
     // matched with every binding the platform has (Shift+Insert pastes as Ctrl+V does), which
     // needs a QGuiApplication.
     static KeyRole classifyKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+    // A character key or Backspace without Ctrl, Alt or Meta: no platform binds a standard key
+    // (an edit command, a move) to one, so its bindings need no search.
+    static bool bindsNoStandardKey(int qtKey, Qt::KeyboardModifiers modifiers);
     // Where a key event comes from: the window system (a keyboard, or a test simulating one),
     // or the application itself, where an on-screen keyboard such as Qt Virtual Keyboard runs
     // and sends its keys.
@@ -276,6 +279,8 @@ public:
         bool blankChanged = false;
         // The text before the change, from which a screen reader hears what changed.
         QString previousText;
+        // The address now, as text() reads it.
+        QString text;
     };
     Report takeReport();
     // Takes the fields as they now are as reported, once the front end has made them.
@@ -309,6 +314,14 @@ public:
                                                  int limit);
 
 private:
+    using FieldTexts = std::array<QString, FieldCount>;
+    // The readers over the texts of the fields, read once.
+    FieldTexts fieldTexts() const;
+    static QString joined(const FieldTexts& texts);
+    static uint32_t valueOf(const FieldTexts& texts);
+    bool isAcceptable(const FieldTexts& texts) const;
+    static bool isBlank(const FieldTexts& texts);
+
     int selectionStartOrCursor(int field) const;
     bool signAfterCaret(int field) const;
     void writeIfDifferent(int field, const QString& text);

@@ -41,6 +41,44 @@ public:
 // Room for the caret and the edit's own margins beside three digits.
 constexpr int kFieldPadding = 5;
 
+// The panels with a field that has the focus, or had it when its window went inactive: few,
+// whatever the number of editors, so one focus change costs the same in any form.
+std::vector<qIPEditPrivate*>& panelsInside()
+{
+    static std::vector<qIPEditPrivate*> panels;
+    return panels;
+}
+
+// The focus can move on within an inactive window, where no field sees its focus-out; the
+// field is left all the same once the window shows where the focus went. One listener serves
+// every editor of the application.
+void focusMoved(QWidget* now)
+{
+    if (!now)
+        return;
+    // Leaving a field takes its panel off the list.
+    const std::vector<qIPEditPrivate*> panels = panelsInside();
+    for (qIPEditPrivate* panel : panels) {
+        const auto& current = panelsInside();
+        if (std::find(current.begin(), current.end(), panel) == current.end())
+            continue;
+        if (panel->rules.hasFocusInside() && panel->fieldIndex(now) < 0 &&
+            now->window() == panel->q->window() && panel->lastFocusedField)
+            panel->leaveMissedField(panel->lastFocusedField);
+    }
+}
+
+void listenToFocusChanges()
+{
+    // A child of the application, so a new application gets a listener of its own.
+    static QPointer<QObject> listener;
+    if (listener || !qApp)
+        return;
+    listener = new QObject(qApp);
+    QObject::connect(qApp, &QApplication::focusChanged, listener,
+                     [](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
 } // namespace
 
 qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPrivate>(this))
@@ -98,33 +136,30 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         field->OnDescribe = [this, i](QObject*) { return d->fieldDescription(i); };
         field->installEventFilter(this);
 
+        // The fourth dot, after the last field, is a part too, hidden and empty.
         auto* dot = new QLabel(this);
         d->FDotLabels[i] = dot;
         dot->setObjectName(QStringLiteral("DotLabel%1").arg(i));
         dot->setAlignment(Qt::AlignCenter);
-        dot->setText(QStringLiteral("."));
-        dot->adjustSize();
+        if (i < 3)
+            dot->setText(QStringLiteral("."));
+        else
+            dot->hide();
+        // All four take the size of the first, which alone measures its caption.
+        if (i == 0)
+            dot->adjustSize();
+        else
+            dot->resize(d->FDotLabels[0]->size());
         dot->installEventFilter(this);
     }
-    d->FDotLabels[3]->setText(QString());
-    d->FDotLabels[3]->hide();
     d->retranslate();
     d->setFocusProxies();
     d->rules.markReported();
-
-    // The focus can move on within an inactive window, where no field sees its focus-out; the
-    // field is left all the same once the window shows where the focus went.
-    d->focusChangedConnection =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (d->rules.hasFocusInside() && now && d->fieldIndex(now) < 0 &&
-                now->window() == window() && d->lastFocusedField)
-                d->leaveMissedField(d->lastFocusedField);
-        });
 }
 
 qIPEdit::~qIPEdit()
 {
-    disconnect(d->focusChangedConnection);
+    d->followFocusInside(false);
     setFocusProxy(nullptr);
     for (int i = 0; i < 4; ++i) {
         d->FByteEdits[i]->removeEventFilter(this);
@@ -489,7 +524,7 @@ void qIPEditPrivate::ByteEditChange(QObject* Sender)
         q->OnChange(q);
     const AddressEditRules::Report report = rules.takeReport();
     // The panel reads as the dotted address to screen readers.
-    const QString text = q->text();
+    const QString& text = report.text;
     if (QAccessible::isActive() && text != report.previousText) {
         const AddressEditRules::TextChange change =
             AddressEditRules::textChange(report.previousText, text);
@@ -571,12 +606,23 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
-    case QEvent::ShortcutOverride:
+    case QEvent::ShortcutOverride: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A line edit that can edit takes such a key over any shortcut, after matching it
+        // against every standard key first; the field takes it at once.
+        const Qt::KeyboardModifiers held = key->modifiers();
+        const bool oneOrNoModifier =
+            held == Qt::NoModifier || held == Qt::ShiftModifier || held == Qt::KeypadModifier;
+        if (field && !field->isReadOnly() && oneOrNoModifier &&
+            AddressEditRules::bindsNoStandardKey(key->key(), held)) {
+            event->accept();
+            return true;
+        }
         // Let the label's mnemonic move the focus to field 0, as it would from outside.
-        if (field && field != d->FByteEdits[0] &&
-            d->isBuddyMnemonic(static_cast<QKeyEvent*>(event)))
+        if (field && field != d->FByteEdits[0] && d->isBuddyMnemonic(key))
             setFocusProxy(d->FByteEdits[0]);
         break;
+    }
     case QEvent::ContextMenu:
         // A right click from outside gives the focus to field 0: the menu belongs to the
         // field that has the focus, which the exit reduction covers.
@@ -611,13 +657,14 @@ bool qIPEdit::eventFilter(QObject* watched, QEvent* event)
 // to a screen reader. Inside, the panel's proxy is the field that has the focus.
 bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
 {
-    q->update(); // the frame shows the focus
+    showFocusInFrame();
     const int index = fieldIndex(field);
     const AddressEditRules::FocusCause cause = AddressEditRules::focusCause(event->reason());
     if (event->type() == QEvent::FocusIn) {
         static_cast<QObject*>(field)->event(event);
         lastFocusedField = field;
         const AddressEditRules::FocusAnswer answer = rules.focusIn(index, cause);
+        followFocusInside(rules.hasFocusInside());
         setFocusProxies();
         applyFocusAnswer(answer, event->reason());
         return true;
@@ -625,11 +672,41 @@ bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
     const bool toAnotherField = fieldIndex(QApplication::focusWidget()) >= 0;
     rules.fieldLosingFocus(index);
     const AddressEditRules::FocusAnswer answer = rules.focusOut(index, cause, toAnotherField);
+    followFocusInside(rules.hasFocusInside());
     if (answer.reduce < 0)
         return false;
     static_cast<QObject*>(field)->event(event);
     applyFocusAnswer(answer, event->reason());
     return true;
+}
+
+bool qIPEditPrivate::aFieldHasFocus() const
+{
+    return std::any_of(FByteEdits.begin(), FByteEdits.end(),
+                       [](const qIPByteEdit* field) { return field->hasFocus(); });
+}
+
+// The frame shows whether a field has the focus; a move from field to field changes nothing
+// there, and repainting the panel for it would repaint every part.
+void qIPEditPrivate::showFocusInFrame()
+{
+    const bool focused = aFieldHasFocus();
+    if (focused != frameShowsFocus) {
+        frameShowsFocus = focused;
+        q->update();
+    }
+}
+
+void qIPEditPrivate::followFocusInside(bool inside)
+{
+    std::vector<qIPEditPrivate*>& panels = panelsInside();
+    const auto listed = std::find(panels.begin(), panels.end(), this);
+    if (inside && listed == panels.end()) {
+        listenToFocusChanges();
+        panels.push_back(this);
+    } else if (!inside && listed != panels.end()) {
+        panels.erase(listed);
+    }
 }
 
 void qIPEditPrivate::applyFocusAnswer(const AddressEditRules::FocusAnswer& answer,
@@ -808,10 +885,9 @@ void qIPEdit::paintEvent(QPaintEvent*)
     option.state |= QStyle::State_Sunken;
     if (d->rules.isReadOnly())
         option.state |= QStyle::State_ReadOnly;
-    for (const qIPByteEdit* field : d->FByteEdits) {
-        if (field->hasFocus())
-            option.state |= QStyle::State_HasFocus;
-    }
+    d->frameShowsFocus = d->aFieldHasFocus();
+    if (d->frameShowsFocus)
+        option.state |= QStyle::State_HasFocus;
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 }
 
@@ -827,8 +903,9 @@ void qIPEdit::changeEvent(QEvent* event)
         d->retranslate();
     if (event->type() == QEvent::FontChange) {
         // The dots size themselves to their caption, as they did at construction.
+        d->FDotLabels[0]->adjustSize();
         for (QLabel* dot : d->FDotLabels)
-            dot->adjustSize();
+            dot->resize(d->FDotLabels[0]->size());
         updateGeometry();
     }
 }

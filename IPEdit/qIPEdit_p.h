@@ -60,6 +60,10 @@ public:
     bool focusEvent(qIPByteEdit* field, QFocusEvent* event);
     void applyFocusAnswer(const IPEdit::AddressEditRules::FocusAnswer& answer,
                           Qt::FocusReason reason);
+    bool aFieldHasFocus() const;
+    void showFocusInFrame();
+    // Keeps the list of panels the application's focus listener asks.
+    void followFocusInside(bool inside);
     void setFocusProxies();
     void passKeyUp(QKeyEvent* event);
     void addMenuEntries(QMenu* menu);
@@ -81,6 +85,8 @@ public:
     std::array<qIPByteEdit*, 4> FByteEdits{};
     std::array<QLabel*, 4> FDotLabels{};
 
+    // What the frame was last painted with.
+    bool frameShowsFocus = false;
     // The field that had the focus last while it was inside.
     qIPByteEdit* lastFocusedField = nullptr;
     QWidget* pressedPart = nullptr;
@@ -92,7 +98,6 @@ public:
     int layoutRuns = 0;
     // A key a field did not take is on its way up through the panel.
     bool passingKeyUp = false;
-    QMetaObject::Connection focusChangedConnection;
     // OnEnter or OnExit is running; the signals of transitions it causes wait in order.
     int transitionHandlers = 0;
     std::vector<std::function<void()>> pendingReports;

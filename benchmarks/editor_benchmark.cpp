@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Measures the address editor side by side with a QLineEdit that has the input mask
-// 000.000.000.000, in one process, and prints the ratios (editor / line edit):
+// 000.000.000.000, in one process, each window active, and prints the ratios (editor / line edit):
 //   keystrokes   a digit typed and taken back in a field, painting included, and beside it
 //                the least one can cost here: the keys unpainted, and a bare widget's repaint
 //   build+show   100 editors built in a window, shown and painted, then deleted
@@ -34,11 +34,13 @@ void settle()
         QApplication::processEvents();
 }
 
-void showExposed(QWidget& window)
+// Active, so that the focus widget is real and paints its focus as it does for a user.
+void showActive(QWidget& window)
 {
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "a window was never exposed\n");
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        std::fprintf(stderr, "a window was never activated\n");
         std::exit(1);
     }
 }
@@ -90,7 +92,7 @@ double typingInto(Widget* (*make)(QWidget*), QWidget* (*place)(Widget*), bool pa
     auto* layout = new QVBoxLayout(&window);
     Widget* widget = make(&window);
     layout->addWidget(widget);
-    showExposed(window);
+    showActive(window);
     QWidget* target = place(widget);
     settle();
     window.setUpdatesEnabled(painted);
@@ -129,7 +131,7 @@ double repaintsOfABareWidget()
     bare->setFixedSize(2, 2);
     bare->setAutoFillBackground(true);
     layout->addWidget(bare);
-    showExposed(window);
+    showActive(window);
     settle();
     QElapsedTimer timer;
     timer.start();
@@ -150,7 +152,7 @@ double buildAndShow(const std::function<QWidget*(QWidget*)>& make)
         auto* layout = new QVBoxLayout(&window);
         for (int i = 0; i < kEditors; ++i)
             layout->addWidget(make(&window));
-        showExposed(window);
+        showActive(window);
         settle();
     }
     settle();
@@ -162,7 +164,7 @@ double heapPerWidget(const std::function<QWidget*(QWidget*)>& make)
 {
     auto window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window.get());
-    showExposed(*window);
+    showActive(*window);
     settle();
     const size_t before = mallinfo2().uordblks;
     for (int i = 0; i < kEditors; ++i)

@@ -75,112 +75,132 @@ AddressFieldItem {
             parent = root
         }
 
+        // Written out rather than repeated: a Repeater and its delegates' rows cost more to
+        // make and hold than the fields themselves. The fourth dot of the widget has no
+        // counterpart here.
         Row {
             id: fields
             anchors.centerIn: parent
-            Repeater {
-                model: 4
-                delegate: Row {
-                    required property int index
-                    TextInput {
-                        id: field
-                        // At least 24 px each way, a pointer target's least (WCAG 2.5.8).
-                        width: Math.max(metrics.advanceWidth + 8, 24)
-                        height: Math.max(implicitHeight, 24)
-                        horizontalAlignment: TextInput.AlignHCenter
-                        verticalAlignment: TextInput.AlignVCenter
-                        color: frame.color
-                        selectionColor: frame.selectionColor
-                        selectedTextColor: frame.selectedTextColor
-                        font: frame.font
-                        // The others are Tab stops while the editor has the focus (the rules).
-                        activeFocusOnTab: index === 0
-                        selectByMouse: true
-                        // The rules refuse edits while read-only; the field follows them so
-                        // that it neither edits nor asks an input method for text then.
-                        readOnly: rules.readOnly
-                        inputMethodHints: rules.inputMethodHints
-                        focus: index === 0
-                        objectName: "field" + index
-                        Accessible.role: Accessible.EditableText
-                        Accessible.name: rules.fieldAccessibleNames[index]
-                        Accessible.description: rules.fieldAccessibleDescriptions[index]
-                        Accessible.readOnly: root.readOnly
-                        Keys.onPressed: (event) => {
-                            event.accepted = rules.keyPressed(index, event.key, event.text,
-                                                              event.modifiers)
-                        }
-                        onTextEdited: rules.edited(index)
-                        onActiveFocusChanged: rules.focusChanged(index, activeFocus)
-                        Component.onCompleted: rules.setField(index, field)
+            OctetField { id: field0; index: 0 }
+            Dot { id: dot0; index: 0 }
+            OctetField { id: field1; index: 1 }
+            Dot { index: 1 }
+            OctetField { id: field2; index: 2 }
+            Dot { index: 2 }
+            OctetField { id: field3; index: 3 }
+        }
 
-                        // What the rules do to this field.
-                        Connections {
-                            target: rules
-                            function onWriteRequested(i, text) {
-                                if (i === index) {
-                                    field.text = text
-                                    field.cursorPosition = 0
-                                }
-                            }
-                            function onCursorRequested(i, position) {
-                                if (i === index)
-                                    field.cursorPosition = position
-                            }
-                            function onSelectionRequested(i, start, end) {
-                                if (i === index)
-                                    field.select(start, end)
-                            }
-                            function onRemovalRequested(i, start, end) {
-                                if (i === index)
-                                    field.remove(start, end)
-                            }
-                            function onInsertionRequested(i, position, text) {
-                                if (i === index)
-                                    field.insert(position, text)
-                            }
-                        }
-
-                        // Passive: the field still places its caret and selects with the pointer.
-                        TapHandler {
-                            onTapped: (eventPoint, button) => {
-                                if (tapCount === 1 && rules.takeFieldClick())
-                                    root.clicked()
-                            }
-                        }
-
+        // The placeholder's pieces, each over its field while that field is empty: made only
+        // for an editor that has a placeholder, in a row laid out as the fields are.
+        Loader {
+            anchors.fill: fields
+            active: root.placeholderText.length > 0
+            sourceComponent: Row {
+                Repeater {
+                    model: 4
+                    Row {
+                        required property int index
                         Text {
                             objectName: "placeholder" + index
-                            anchors.centerIn: parent
+                            width: root._fields[index].width
+                            height: root._fields[index].height
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                             text: rules.placeholderPiece(root.placeholderText, index)
-                            visible: field.text.length === 0
+                            visible: root._fields[index].text.length === 0
                             color: frame.placeholderTextColor
                             font: frame.font
                             Accessible.ignored: true
                         }
-                    }
-                    Text {
-                        objectName: "dot" + index
-                        text: "."
-                        visible: index < 3
-                        height: field.height
-                        verticalAlignment: Text.AlignVCenter
-                        color: frame.color
-                        font: frame.font
-                        Accessible.ignored: true
-
-                        // The field after the dot takes the focus; a click on a dot is one of
-                        // the editor's, as on the widget.
-                        TapHandler {
-                            onPressedChanged: if (pressed) rules.dotPressed(index)
-                            onTapped: (eventPoint, button) => {
-                                rules.dotTapped(index)
-                                if (tapCount === 1)
-                                    root.clicked()
-                            }
+                        // Where the dot is.
+                        Item {
+                            width: index < 3 ? dot0.width : 0
+                            height: 1
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // What the rules do to a field; one listener for the four.
+    readonly property var _fields: [field0, field1, field2, field3]
+    Connections {
+        target: rules
+        function onWriteRequested(i, text) {
+            root._fields[i].text = text
+            root._fields[i].cursorPosition = 0
+        }
+        function onCursorRequested(i, position) { root._fields[i].cursorPosition = position }
+        function onSelectionRequested(i, start, end) { root._fields[i].select(start, end) }
+        function onRemovalRequested(i, start, end) { root._fields[i].remove(start, end) }
+        function onInsertionRequested(i, position, text) {
+            root._fields[i].insert(position, text)
+        }
+    }
+
+    // One octet field; the rules know it by its index.
+    component OctetField: TextInput {
+        id: field
+        required property int index
+        // At least 24 px each way, a pointer target's least (WCAG 2.5.8).
+        width: Math.max(metrics.advanceWidth + 8, 24)
+        height: Math.max(implicitHeight, 24)
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        color: frame.color
+        selectionColor: frame.selectionColor
+        selectedTextColor: frame.selectedTextColor
+        font: frame.font
+        // The others are Tab stops while the editor has the focus (the rules).
+        activeFocusOnTab: index === 0
+        selectByMouse: true
+        // The rules refuse edits while read-only; the field follows them so
+        // that it neither edits nor asks an input method for text then.
+        readOnly: rules.readOnly
+        inputMethodHints: rules.inputMethodHints
+        focus: index === 0
+        objectName: "field" + index
+        Accessible.role: Accessible.EditableText
+        Accessible.name: rules.fieldAccessibleNames[index]
+        Accessible.description: rules.fieldAccessibleDescriptions[index]
+        Accessible.readOnly: root.readOnly
+        Keys.onPressed: (event) => {
+            event.accepted = rules.keyPressed(index, event.key, event.text,
+                                              event.modifiers)
+        }
+        onTextEdited: rules.edited(index)
+        onActiveFocusChanged: rules.focusChanged(index, activeFocus)
+        Component.onCompleted: rules.setField(index, field)
+
+        // Passive: the field still places its caret and selects with the pointer.
+        TapHandler {
+            onTapped: (eventPoint, button) => {
+                if (tapCount === 1 && rules.takeFieldClick())
+                    root.clicked()
+            }
+        }
+    }
+
+    // The dot after a field; a Text item has no accessible object of its own, so a screen
+    // reader meets only the fields.
+    component Dot: Text {
+        required property int index
+        objectName: "dot" + index
+        text: "."
+        height: field0.height
+        verticalAlignment: Text.AlignVCenter
+        color: frame.color
+        font: frame.font
+
+        // The field after the dot takes the focus; a click on a dot is one of
+        // the editor's, as on the widget.
+        TapHandler {
+            onPressedChanged: if (pressed) rules.dotPressed(index)
+            onTapped: (eventPoint, button) => {
+                rules.dotTapped(index)
+                if (tapCount === 1)
+                    root.clicked()
             }
         }
     }

@@ -35,11 +35,12 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
             field->setActiveFocusOnTab(m_rules.hasFocusInside() && !m_rules.isReadOnly());
         m_announcedTexts[size_t(index)] = fieldText(index);
     }
+    // The readers mean something once the four fields are there.
     if (attached()) {
         for (const std::function<void()>& write : std::exchange(m_pendingWrites, {}))
             write();
+        m_rules.markReported();
     }
-    m_rules.markReported();
 }
 
 QQuickItem* AddressFieldRules::field(int index) const
@@ -173,8 +174,11 @@ void AddressFieldRules::watchWindow(QQuickWindow* window)
 bool AddressFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched->isWindowType()) {
-        if (event->type() == QEvent::LanguageChange)
+        if (event->type() == QEvent::LanguageChange) {
+            m_fieldNames.clear();
+            m_fieldDescriptions.clear();
             Q_EMIT accessibleTextsChanged();
+        }
         return false;
     }
     // A commit or a middle click may move the focus on: what that causes goes out before the
@@ -325,6 +329,7 @@ void AddressFieldRules::setFieldRange(int field, int minimum, int maximum)
     m_rules.setFieldRange(field, minimum, maximum);
     reportAcceptable();
     // A field's description gives its range.
+    m_fieldDescriptions.clear();
     Q_EMIT accessibleTextsChanged();
 }
 
@@ -691,21 +696,24 @@ QString AddressFieldRules::accessibleDescription() const
     return AddressEditRules::accessibleDescription();
 }
 
+// Translated once for the eight bindings that read them, and again after a language change.
 QStringList AddressFieldRules::fieldAccessibleNames() const
 {
-    QStringList names;
-    for (int i = 0; i < AddressEditRules::FieldCount; ++i)
-        names << AddressEditRules::fieldAccessibleName(i);
-    return names;
+    if (m_fieldNames.isEmpty()) {
+        for (int i = 0; i < AddressEditRules::FieldCount; ++i)
+            m_fieldNames << AddressEditRules::fieldAccessibleName(i);
+    }
+    return m_fieldNames;
 }
 
 // Without the address, unlike the widget's fields: a description that held it would change,
 // and be spoken, with every digit.
 QStringList AddressFieldRules::fieldAccessibleDescriptions() const
 {
-    QStringList descriptions;
-    for (int i = 0; i < AddressEditRules::FieldCount; ++i)
-        descriptions << AddressEditRules::fieldAccessibleDescription(i, m_rules.fieldMinimum(i),
-                                                                     m_rules.fieldMaximum(i));
-    return descriptions;
+    if (m_fieldDescriptions.isEmpty()) {
+        for (int i = 0; i < AddressEditRules::FieldCount; ++i)
+            m_fieldDescriptions << AddressEditRules::fieldAccessibleDescription(
+                i, m_rules.fieldMinimum(i), m_rules.fieldMaximum(i));
+    }
+    return m_fieldDescriptions;
 }

@@ -170,6 +170,8 @@ private:
     std::array<QPointer<QQuickItem>, 4> m_fields;
     // Each field's text as screen readers last heard of it.
     std::array<QString, 4> m_announcedTexts;
+    mutable QStringList m_fieldNames;
+    mutable QStringList m_fieldDescriptions;
     std::vector<std::function<void()>> m_pendingWrites;
     using FocusCause = IPEdit::AddressEditRules::FocusCause;
     bool m_redirecting = false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PanelTest.h"
 
+#include <QShortcut>
+
 // Typing, the character filter, the moves across the fields and the exit reduction.
 class tst_qIPEditKeys : public PanelTest
 {
@@ -26,6 +28,8 @@ private slots:
     void dotConfirmsOnlyRightAfterAdvance();
     void keysThatTypeNoOctet_data();
     void keysThatTypeNoOctet();
+    void typingTakesTheKeyFromAWindowShortcut_data();
+    void typingTakesTheKeyFromAWindowShortcut();
 };
 
 void tst_qIPEditKeys::keys_data()
@@ -505,6 +509,49 @@ void tst_qIPEditKeys::keysThatTypeNoOctet()
     QCoreApplication::processEvents();
     QCOMPARE(m_panel->text(), endText);
     QCOMPARE(rejections.count(), rejected);
+}
+
+void tst_qIPEditKeys::typingTakesTheKeyFromAWindowShortcut_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shortcuts");
+
+    QTest::newRow("a digit is typed, not the shortcut")
+        << int(Qt::Key_5) << int(Qt::NoModifier) << false << "10.0.0.15" << 0;
+    QTest::newRow("a keypad digit is typed, not the shortcut")
+        << int(Qt::Key_5) << int(Qt::KeypadModifier) << false << "10.0.0.15" << 0;
+    QTest::newRow("Backspace erases, not the shortcut")
+        << int(Qt::Key_Backspace) << int(Qt::NoModifier) << false << "10.0.0." << 0;
+    QTest::newRow("Ctrl with the digit is the shortcut's")
+        << int(Qt::Key_5) << int(Qt::ControlModifier) << false << "10.0.0.1" << 1;
+    // As a read-only line edit lets the shortcut have a key it would not type.
+    QTest::newRow("read-only, the digit is the shortcut's")
+        << int(Qt::Key_5) << int(Qt::NoModifier) << true << "10.0.0.1" << 1;
+}
+
+// A field takes the keys it types over the window's shortcuts, as a line edit does.
+void tst_qIPEditKeys::typingTakesTheKeyFromAWindowShortcut()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, text);
+    QFETCH(int, shortcuts);
+
+    m_panel->setText(QStringLiteral("10.0.0.1"));
+    m_panel->setReadOnly(readOnly);
+    auto* shortcut =
+        new QShortcut(QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key)), m_window);
+    QSignalSpy activated(shortcut, &QShortcut::activated);
+    focusField(3);
+    field(3)->setCursorPosition(1);
+    QTest::keyClick(field(3), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_panel->text(), text);
+    QCOMPARE(activated.size(), shortcuts);
+    delete shortcut;
 }
 
 QTEST_MAIN(tst_qIPEditKeys)
