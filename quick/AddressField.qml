@@ -81,13 +81,21 @@ FocusScope {
         Row {
             id: fields
             anchors.centerIn: parent
-            OctetField { id: field0; index: 0 }
-            Dot { id: dot0; index: 0 }
-            OctetField { id: field1; index: 1 }
-            Dot { index: 1 }
-            OctetField { id: field2; index: 2 }
-            Dot { index: 2 }
-            OctetField { id: field3; index: 3 }
+            // What tells the fields apart is written here as plain values: a binding on the
+            // index would cost each field one more to make.
+            OctetField {
+                id: field0
+                index: 0
+                objectName: "field0"
+                activeFocusOnTab: true
+                focus: true
+            }
+            Dot { id: dot0; index: 0; objectName: "dot0" }
+            OctetField { id: field1; index: 1; objectName: "field1" }
+            Dot { index: 1; objectName: "dot1" }
+            OctetField { id: field2; index: 2; objectName: "field2" }
+            Dot { index: 2; objectName: "dot2" }
+            OctetField { id: field3; index: 3; objectName: "field3" }
         }
 
         // The placeholder's pieces, each over its field while that field is empty: made only
@@ -152,15 +160,14 @@ FocusScope {
         selectionColor: frame.selectionColor
         selectedTextColor: frame.selectedTextColor
         font: frame.font
-        // The others are Tab stops while the editor has the focus (the rules).
-        activeFocusOnTab: index === 0
+        // The first is the Tab stop; the others are Tab stops while the editor has the focus
+        // (the rules).
+        activeFocusOnTab: false
         selectByMouse: true
         // The rules refuse edits while read-only; the field follows them so
         // that it neither edits nor asks an input method for text then.
         readOnly: rules.readOnly
         inputMethodHints: rules.inputMethodHints
-        focus: index === 0
-        objectName: "field" + index
         Accessible.role: Accessible.EditableText
         Accessible.name: rules.fieldAccessibleNames[index]
         Accessible.description: rules.fieldAccessibleDescriptions[index]
@@ -186,7 +193,6 @@ FocusScope {
     // reader meets only the fields.
     component Dot: Text {
         required property int index
-        objectName: "dot" + index
         text: "."
         height: field0.height
         verticalAlignment: Text.AlignVCenter
