@@ -167,7 +167,6 @@ FocusScope {
         // The rules refuse edits while read-only; the field follows them so
         // that it neither edits nor asks an input method for text then.
         readOnly: rules.readOnly
-        inputMethodHints: rules.inputMethodHints
         Accessible.role: Accessible.EditableText
         Accessible.name: rules.fieldAccessibleNames[index]
         Accessible.description: rules.fieldAccessibleDescriptions[index]
