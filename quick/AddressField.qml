@@ -99,11 +99,12 @@ FocusScope {
         }
 
         // The placeholder's pieces, each over its field while that field is empty: made only
-        // for an editor that has a placeholder, in a row laid out as the fields are.
-        Loader {
-            anchors.fill: fields
-            active: root.placeholderText.length > 0
-            sourceComponent: Row {
+        // once the editor has a placeholder, in a row laid out as the fields are. Made on
+        // demand rather than through a Loader, which every editor would pay for.
+        Component {
+            id: placeholderPieces
+            Row {
+                anchors.fill: fields
                 Repeater {
                     model: 4
                     Row {
@@ -129,6 +130,13 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // A placeholder declared with the editor arrives here too, as a change.
+    property Item _placeholder: null
+    onPlaceholderTextChanged: {
+        if (placeholderText.length > 0 && !_placeholder)
+            _placeholder = placeholderPieces.createObject(frame)
     }
 
     // What the rules do to a field; one listener for the four.
