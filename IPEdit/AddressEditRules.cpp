@@ -462,17 +462,27 @@ QString AddressEditRules::fieldAccessibleName(int field)
     return QCoreApplication::translate("AddressEditRules", "Octet %1 of 4").arg(field + 1);
 }
 
-QString AddressEditRules::fieldAccessibleDescription(int field)
+QString AddressEditRules::fieldAccessibleDescription(int field, int minimum, int maximum)
 {
-    return QCoreApplication::translate("AddressEditRules", "Octet %1 of the IP address, 0 to 255")
-        .arg(field + 1);
+    return QCoreApplication::translate("AddressEditRules", "Octet %1 of the IP address, %2 to %3")
+        .arg(QString::number(field + 1), QString::number(minimum), QString::number(maximum));
 }
 
-QString AddressEditRules::fieldAccessibleDescription(int field, const QString& address)
+QString AddressEditRules::fieldAccessibleDescription(int field, const QString& address, int minimum,
+                                                     int maximum)
 {
     return QCoreApplication::translate("AddressEditRules",
-                                       "Octet %1 of the IP address %2, 0 to 255")
-        .arg(QString::number(field + 1), address);
+                                       "Octet %1 of the IP address %2, %3 to %4")
+        .arg(QString::number(field + 1), address, QString::number(minimum),
+             QString::number(maximum));
+}
+
+QString AddressEditRules::fieldAccessibleDescriptionWithHint(int field, const QString& hint,
+                                                             int minimum, int maximum)
+{
+    return QCoreApplication::translate("AddressEditRules",
+                                       "Octet %1 of the IP address, %2 to %3, for example %4")
+        .arg(QString::number(field + 1), QString::number(minimum), QString::number(maximum), hint);
 }
 
 void AddressEditRules::commitText(const QString& text)

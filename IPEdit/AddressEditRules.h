@@ -205,8 +205,13 @@ public:
     static QString accessibleName();
     static QString accessibleDescription();
     static QString fieldAccessibleName(int field);
-    static QString fieldAccessibleDescription(int field);
-    static QString fieldAccessibleDescription(int field, const QString& address);
+    // A field's description gives the numbers it takes (fieldMinimum() to fieldMaximum()),
+    // and the address, or for a blank editor its hint.
+    static QString fieldAccessibleDescription(int field, int minimum = 0, int maximum = 255);
+    static QString fieldAccessibleDescription(int field, const QString& address, int minimum = 0,
+                                              int maximum = 255);
+    static QString fieldAccessibleDescriptionWithHint(int field, const QString& hint, int minimum,
+                                                      int maximum);
 
     // A key pressed in a field, with the text it types: the moves across the fields.
     void keyDown(int field, Key key, const QString& text);

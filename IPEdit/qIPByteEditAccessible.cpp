@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "qIPByteEditAccessible.h"
 
+#include "AccessibleTextRun.h"
 #include "qIPByteEdit.h"
 
 #include <QFontMetrics>
+#include <QKeySequence>
+#include <QLabel>
 
 qIPByteEditAccessible::qIPByteEditAccessible(qIPByteEdit* field)
     : QAccessibleWidget(field, QAccessible::EditableText)
@@ -57,6 +60,33 @@ QAccessible::State qIPByteEditAccessible::state() const
         state.editable = true;
     state.selectableText = true;
     return state;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+qIPByteEditAccessible::relations(QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    QWidget* editor = field()->parentWidget();
+    QAccessibleInterface* editorInterface =
+        editor ? QAccessible::queryAccessibleInterface(editor) : nullptr;
+    if ((match & QAccessible::Label) && editorInterface)
+        related += editorInterface->relations(QAccessible::Label);
+    return related;
+}
+
+QStringList qIPByteEditAccessible::keyBindingsForAction(const QString& actionName) const
+{
+    QStringList keys = QAccessibleWidget::keyBindingsForAction(actionName);
+    if (actionName != setFocusAction() || !keys.isEmpty())
+        return keys;
+    for (const auto& [label, relation] : relations(QAccessible::Label)) {
+        if (const auto* labelWidget = qobject_cast<const QLabel*>(label->object())) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(labelWidget->text());
+            if (!mnemonic.isEmpty())
+                return {mnemonic.toString(QKeySequence::NativeText)};
+        }
+    }
+    return keys;
 }
 
 void qIPByteEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
@@ -187,14 +217,7 @@ void qIPByteEditAccessible::scrollToSubstring(int, int)
 
 QString qIPByteEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // One run of no attributes over the whole text, as screen readers split text by runs.
-    if (offset < 0 || offset > characterCount()) {
-        *startOffset = *endOffset = -1;
-        return QString();
-    }
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
+    return IPEdit::wholeTextRun(characterCount(), offset, startOffset, endOffset);
 }
 
 void qIPByteEditAccessible::deleteText(int startOffset, int endOffset)

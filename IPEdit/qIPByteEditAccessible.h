@@ -23,6 +23,12 @@ public:
     QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text type, const QString& text) override;
     QAccessible::State state() const override;
+    // The editor's label labels each field too, as a buddy label labels a line edit: a screen
+    // reader's "where am I" in a field says it and its mnemonic.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override;
+    // Focusing a field has the label's mnemonic as its key, as a buddy label's line edit has.
+    QStringList keyBindingsForAction(const QString& actionName) const override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
@@ -333,17 +334,22 @@ void qIPEditPrivate::retranslate()
     q->setAccessibleDescription(AddressEditRules::accessibleDescription());
     for (int i = 0; i < 4; ++i) {
         FByteEdits[size_t(i)]->setAccessibleName(AddressEditRules::fieldAccessibleName(i));
-        FByteEdits[size_t(i)]->setAccessibleDescription(
-            AddressEditRules::fieldAccessibleDescription(i));
+        FByteEdits[size_t(i)]->setAccessibleDescription(fieldDescription(i));
     }
 }
 
 QString qIPEditPrivate::fieldDescription(int field) const
 {
-    // Naming the whole address lets a screen reader's "where am I" in a field say it.
-    if (q->isBlank())
-        return AddressEditRules::fieldAccessibleDescription(field);
-    return AddressEditRules::fieldAccessibleDescription(field, q->text());
+    const int minimum = rules.fieldMinimum(field);
+    const int maximum = rules.fieldMaximum(field);
+    // Naming the whole address lets a screen reader's "where am I" in a field say it; a blank
+    // editor gives its hint instead, as a line edit describes itself by its placeholder.
+    if (!q->isBlank())
+        return AddressEditRules::fieldAccessibleDescription(field, q->text(), minimum, maximum);
+    if (!placeholder.isEmpty())
+        return AddressEditRules::fieldAccessibleDescriptionWithHint(field, placeholder, minimum,
+                                                                    maximum);
+    return AddressEditRules::fieldAccessibleDescription(field, minimum, maximum);
 }
 
 void qIPEditPrivate::setPartsEnabled(bool enabled)
@@ -766,11 +772,43 @@ bool qIPEditPrivate::handleMouse(QWidget* part, QMouseEvent* event)
     return !isField;
 }
 
+// The first Tab stop before field 0 or after field 3 in the window's focus chain, as Qt's own
+// walk finds it: visible, enabled, taking the focus by Tab itself or through its focus proxy.
+QWidget* qIPEditPrivate::tabStopOutside(bool next) const
+{
+    const Qt::FocusPolicy byTab =
+        QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls
+            ? Qt::TabFocus
+            : Qt::StrongFocus;
+    QWidget* edge = next ? FByteEdits[3] : FByteEdits[0];
+    const auto step = [next](QWidget* widget) {
+        return next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    };
+    for (QWidget* candidate = step(edge); candidate && candidate != edge;
+         candidate = step(candidate)) {
+        QWidget* target = candidate;
+        while (target->focusProxy())
+            target = target->focusProxy();
+        if (candidate == q || q->isAncestorOf(target) || candidate->window() != q->window())
+            continue;
+        if (candidate->isVisibleTo(q->window()) && target->isEnabled() &&
+            (target->focusPolicy() & byTab) == byTab)
+            return candidate;
+    }
+    return nullptr;
+}
+
 bool qIPEdit::focusNextPrevChild(bool next)
 {
     // Out of field 0 or 3, or out of a hidden panel (Qt asks a hidden widget to pass its focus
     // on), the focus goes on as it would from a line edit.
     const int current = d->focusedField();
+    // Read-only, the editor is one Tab stop, as a read-only line edit: Tab leaves from any field.
+    if (current >= 0 && d->rules.isReadOnly()) {
+        if (QWidget* outside = d->tabStopOutside(next))
+            outside->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
     const int target = current + (next ? 1 : -1);
     if (isVisible() && current >= 0 && target >= 0 && target <= 3 &&
         d->FByteEdits[size_t(target)]->isEnabled()) {

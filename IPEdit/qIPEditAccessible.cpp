@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qIPEditAccessible.h"
 
+#include "AccessibleTextRun.h"
 #include "AddressEditRules.h"
 #include "qIPEdit.h"
 
@@ -62,6 +63,11 @@ QString qIPEditAccessible::text(QAccessible::Text t) const
         return IPEdit::AddressEditRules::accessibleName();
     case QAccessible::Value:
         return panel()->text();
+    case QAccessible::Description:
+        // A blank editor is described by its hint, as a line edit by its placeholder.
+        if (panel()->isBlank() && !panel()->placeholderText().isEmpty())
+            return panel()->placeholderText();
+        return QAccessibleWidget::text(t);
     default:
         return QAccessibleWidget::text(t);
     }
@@ -71,7 +77,11 @@ QAccessible::State qIPEditAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.focused = false;
-    state.readOnly = true;
+    // A screen reader says "read only" of a read-only text: only of an editor that is.
+    if (panel()->isReadOnly())
+        state.readOnly = true;
+    else
+        state.editable = true;
     state.selectableText = true;
     return state;
 }
@@ -182,14 +192,7 @@ void qIPEditAccessible::scrollToSubstring(int, int) {}
 
 QString qIPEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // One run of no attributes over the whole text, as screen readers split text by runs.
-    if (offset < 0 || offset > characterCount()) {
-        *startOffset = *endOffset = -1;
-        return QString();
-    }
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
+    return IPEdit::wholeTextRun(characterCount(), offset, startOffset, endOffset);
 }
 
 QAccessibleInterface* qIPEditAccessible::create(const QString&, QObject* object)

@@ -74,6 +74,7 @@ public:
     void leaveMissedField(qIPByteEdit* field);
     void retranslate();
     QString fieldDescription(int field) const;
+    QWidget* tabStopOutside(bool next) const;
     void reportAcceptable();
     bool isBuddyMnemonic(const QKeyEvent* event) const;
 

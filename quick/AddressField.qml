@@ -4,8 +4,9 @@ import QtQuick.Controls
 import IPEdit.impl
 
 // An IPv4 address editor: four octet fields with dots between them in one text field frame,
-// with the keyboard behaviour of the qIPEdit widget, from the same rules.
-FocusScope {
+// with the keyboard behaviour of the qIPEdit widget, from the same rules. The root, a focus
+// scope, is read by screen readers as the widget is.
+AddressFieldItem {
     id: root
 
     // "..." until something is written: blank, as a TextField starts empty.
@@ -42,12 +43,11 @@ FocusScope {
     implicitHeight: Math.max(frame.implicitHeight,
                              fields.implicitHeight + frame.topPadding + frame.bottomPadding)
     // As the widget: an address read as one text, the fields being where it is edited, with
-    // the widget's texts from the rules. The value a screen reader reads is the text property,
-    // the address.
+    // the widget's texts from the rules. The root's own accessible interface reads the address
+    // as its text and value, and its state from readOnly.
     Accessible.role: Accessible.EditableText
     Accessible.name: rules.accessibleName
     Accessible.description: rules.accessibleDescription
-    Accessible.readOnly: true
 
     AddressFieldRules {
         id: rules

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "AddressFieldRules.h"
 
+#include "AddressFieldItem.h"
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -32,7 +34,7 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
         // Written once here: the same hints bound in QML cost every field a binding.
         field->setProperty("inputMethodHints", QVariant::fromValue(inputMethodHints()));
         if (index > 0)
-            field->setActiveFocusOnTab(m_rules.hasFocusInside());
+            field->setActiveFocusOnTab(m_rules.hasFocusInside() && !m_rules.isReadOnly());
         m_announcedTexts[size_t(index)] = fieldText(index);
     }
     // The readers mean something once the four fields are there.
@@ -41,6 +43,13 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
             write();
         m_rules.markReported();
     }
+}
+
+QQuickItem* AddressFieldRules::field(int index) const
+{
+    if (index < 0 || index >= AddressEditRules::FieldCount)
+        return nullptr;
+    return m_fields[size_t(index)];
 }
 
 void AddressFieldRules::setFrame(QQuickItem* frame)
@@ -53,6 +62,8 @@ void AddressFieldRules::setEditor(QQuickItem* editor)
 {
     if (!editor)
         return;
+    if (auto* item = qobject_cast<AddressFieldItem*>(editor))
+        item->setRules(this);
     // Qt Quick's Accessible object reports each valueChanged of its item as a change of the
     // accessible value. The editor's value is the number, while what it shows a screen reader
     // is the address text, and the bridge refuses such an event from a text with a warning.
@@ -143,6 +154,7 @@ void AddressFieldRules::setReadOnly(bool readOnly)
     if (readOnly == m_rules.isReadOnly())
         return;
     m_rules.setReadOnly(readOnly);
+    setOutside(!m_rules.hasFocusInside());
     Q_EMIT readOnlyChanged();
 }
 
@@ -318,6 +330,9 @@ void AddressFieldRules::setFieldRange(int field, int minimum, int maximum)
 {
     m_rules.setFieldRange(field, minimum, maximum);
     reportAcceptable();
+    // A field's description gives its range.
+    m_fieldDescriptions.clear();
+    Q_EMIT accessibleTextsChanged();
 }
 
 int AddressFieldRules::fieldMinimum(int field) const
@@ -346,6 +361,8 @@ bool AddressFieldRules::keyPressed(int field, int key, const QString& text, int 
 {
     using KeyRole = AddressEditRules::KeyRole;
     const auto held = Qt::KeyboardModifiers(modifiers);
+    if (tabOutOfEditor(key, held))
+        return true;
     const KeyRole role = AddressEditRules::classifyKey(key, held, text);
     const QString typed = AddressEditRules::typedText(key, held, text, m_keyOrigins.take());
     if (m_rules.takeKey(field, role, key, typed))
@@ -435,13 +452,27 @@ void AddressFieldRules::applyFocusAnswer(int field, const AddressEditRules::Focu
 }
 
 // Outside, field 0 is the editor's only Tab stop, as the widget's fields have field 0 as their
-// focus proxy: Shift+Tab from the control after lands there, not in field 3.
+// focus proxy: Shift+Tab from the control after lands there, not in field 3. Read-only, it is
+// the only one inside too, as a read-only text field is one stop.
 void AddressFieldRules::setOutside(bool outside)
 {
     for (int i = 1; i < AddressEditRules::FieldCount; ++i) {
         if (QQuickItem* item = m_fields[size_t(i)])
-            item->setActiveFocusOnTab(!outside);
+            item->setActiveFocusOnTab(!outside && !m_rules.isReadOnly());
     }
+}
+
+bool AddressFieldRules::tabOutOfEditor(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_rules.isReadOnly() || (key != Qt::Key_Tab && key != Qt::Key_Backtab) ||
+        (modifiers & (Qt::ControlModifier | Qt::AltModifier)) || !m_fields[0])
+        return false;
+    const bool forward = key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+    // The other fields are no Tab stops now: the walk from field 0 steps out of the editor.
+    QQuickItem* next = m_fields[0]->nextItemInFocusChain(forward);
+    if (next && std::find(m_fields.begin(), m_fields.end(), next) == m_fields.end())
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 // The focus went to another window, a popup or a menu bar: the field is not left, and the
@@ -683,7 +714,8 @@ QStringList AddressFieldRules::fieldAccessibleDescriptions() const
 {
     if (m_fieldDescriptions.isEmpty()) {
         for (int i = 0; i < AddressEditRules::FieldCount; ++i)
-            m_fieldDescriptions << AddressEditRules::fieldAccessibleDescription(i);
+            m_fieldDescriptions << AddressEditRules::fieldAccessibleDescription(
+                i, m_rules.fieldMinimum(i), m_rules.fieldMaximum(i));
     }
     return m_fieldDescriptions;
 }

@@ -59,6 +59,7 @@ public:
 
     // The field of that index, a TextInput.
     Q_INVOKABLE void setField(int index, QQuickItem* field);
+    QQuickItem* field(int index) const;
     // Makes the style's text field that holds the fields a focus scope, so that it has the
     // active focus, and shows the style's focus look, while a field has it.
     Q_INVOKABLE void setFrame(QQuickItem* frame);
@@ -151,6 +152,8 @@ private:
     void endLending();
     void lentFocusMoved();
     void setOutside(bool outside);
+    // Tab or Shift+Tab in a read-only editor, which leaves from any field; false for other keys.
+    bool tabOutOfEditor(int key, Qt::KeyboardModifiers modifiers);
     void report(std::function<void()> report);
     void sendReports();
     // A write of text or value made before the four fields exist (a QML property binding, or

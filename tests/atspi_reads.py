@@ -3,8 +3,11 @@
 """Reads the screen reader probe over the AT-SPI bus, as a screen reader does, while typing
 into it with real X11 keys: the editor's text is the address, the object with the focus is
 the field that has it (in a form and in a table editor), and a refused digit is announced
-nowhere.
-  atspi_reads.py PROBE"""
+nowhere; an editable editor is not read-only, a field describes its range and a blank
+editor's hint, the fields carry the buddy label and its mnemonic, a read-only editor is one
+Tab stop, and a table's number cell reads as an address. What Qt's own control in the same
+place shows is printed beside.
+  atspi_reads.py PROBE [ADDRESSTABLE]"""
 import subprocess
 import sys
 import time
@@ -15,9 +18,12 @@ from Xlib import X, XK, display
 from Xlib.ext import xtest
 
 PROBE = sys.argv[1]
+ADDRESSTABLE = sys.argv[2] if len(sys.argv) > 2 else None
 failures = []
 inserted = []
 focus_events = []
+# The name of each focused object's parent, beside focus_events.
+focus_parents = []
 
 
 def check(what, actual, expected):
@@ -96,19 +102,23 @@ def on_insert(event):
 def on_focus(event):
     if event.detail1:
         focus_events.append(event.source.name)
+        parent = event.source.parent
+        focus_parents.append(parent.name if parent else None)
 
 
-def run(arguments, scenario, ready):
-    """Starts the probe and runs the scenario once ready(app) finds what it needs."""
+def run(arguments, scenario, ready, command=None, name="screenreader_probe", typed=True):
+    """Starts the probe and runs the scenario once ready(app) finds what it needs; typed: the
+    scenario types keys, which need the window to have the keyboard focus."""
     focus_events.clear()
-    program = subprocess.Popen([PROBE, *arguments])
+    focus_parents.clear()
+    program = subprocess.Popen(command or [PROBE, *arguments])
     try:
-        app = application("screenreader_probe")
+        app = application(name)
         if not pump_until(lambda: ready(app)):
             sys.exit(f"the probe's window did not show what the scenario needs within {DEADLINE} s")
         # Keys go to the window with the keyboard focus: a focused control in it says the probe
         # has it (its focus event may have gone out before the bus knew the application).
-        if not pump_until(lambda: find(app, is_focused)):
+        if typed and not pump_until(lambda: find(app, is_focused)):
             sys.exit(f"the probe's window did not get the keyboard focus within {DEADLINE} s")
         scenario(app, display.Display())
     finally:
@@ -164,11 +174,92 @@ def table(app, screen):
     check("F2 in the table: the last focus event", last_focus("Octet 1 of 4"), "Octet 1 of 4")
 
 
+def named(app, name, children=None):
+    return find(app, lambda node: node.name == name
+                and (children is None or node.childCount == children))
+
+
+def states(node):
+    state = node.getState()
+    return {"read-only": state.contains(pyatspi.STATE_READ_ONLY),
+            "editable": state.contains(pyatspi.STATE_EDITABLE)}
+
+
+def labels_of(node):
+    return [target.name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+
+
+def focus_key(node):
+    action = node.queryAction()
+    return [action.getKeyBinding(i) for i in range(action.nActions)
+            if action.getName(i) == "SetFocus"]
+
+
+def the_dialog(app):
+    return named(app, "Gateway:", 4)
+
+
+def dialog(app, screen):
+    current, gateway = named(app, "Current address:", 4), the_dialog(app)
+    check("the editable editor is editable, not read-only", states(gateway),
+          {"read-only": False, "editable": True})
+    check("the read-only editor is read-only", states(current)["read-only"], True)
+    last = gateway.getChildAtIndex(3)
+    check("the last field's description gives its range", last.description,
+          "Octet 4 of the IP address 192.168.0.1, 1 to 254")
+    check("a field is labelled by the editor's label", labels_of(last), ["Gateway:"])
+    check("a field's focus key is the label's mnemonic", focus_key(last), ["Alt+G"])
+    tap(screen, "Tab")
+    pump_until(lambda: focus_parents and focus_parents[-1] == "Gateway:")
+    check("one Tab from the read-only editor reaches the next editor",
+          list(zip(focus_parents, focus_events))[-1:], [("Gateway:", "Octet 1 of 4")])
+
+
+def blank_dialog(app, screen):
+    gateway = the_dialog(app)
+    check("a blank editor is described by its hint", gateway.description, "192.168.1.1")
+    check("a blank editor's field gives the hint", gateway.getChildAtIndex(0).description,
+          "Octet 1 of the IP address, 0 to 255, for example 192.168.1.1")
+
+
+def standard_dialog(app, screen):
+    gateway, spin = named(app, "Gateway:"), find(app, lambda n: n.getRoleName() == "spin button")
+    value = spin.queryValue()
+    print(f"  beside it, a masked line edit: {states(gateway)}, labelled by {labels_of(gateway)},"
+          f" focus key {focus_key(gateway)}; a spin box: {value.minimumValue:g} to"
+          f" {value.maximumValue:g}")
+
+
+def standard_blank_dialog(app, screen):
+    print(f"  beside it, a line edit with a placeholder: description"
+          f" {named(app, 'Gateway:').description!r}")
+
+
+def the_hosts(app):
+    return find(app, lambda node: node.getRoleName() == "table")
+
+
+def hosts(app, screen):
+    cells = the_hosts(app).queryTable()
+    check("a text cell and a number cell both read as the address",
+          [cells.getAccessibleAt(0, column).name for column in (1, 2)],
+          ["192.168.0.1", "192.168.0.1"])
+
+
 def main():
     pyatspi.Registry.registerEventListener(on_insert, "object:text-changed:insert")
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     run([], form, the_editor)
     run(["--table"], table, the_table)
+    run(["--dialog"], dialog, the_dialog)
+    run(["--dialog", "--standard"], standard_dialog, lambda app: named(app, "Gateway:"))
+    run(["--dialog", "--empty"], blank_dialog, the_dialog)
+    run(["--dialog", "--standard", "--empty"], standard_blank_dialog,
+        lambda app: named(app, "Gateway:"))
+    if ADDRESSTABLE:
+        run([], hosts, the_hosts, command=[ADDRESSTABLE], name="addresstable", typed=False)
     sys.exit(1 if failures else 0)
 
 

@@ -8,8 +8,9 @@ for what it needs (the window, Orca's start, the focus, each key reaching Orca, 
 utterances) with a deadline, so a slow machine costs time, not a failure. `orca --replace`
 ends every Orca of the user, so each runs in a private PID namespace; where none can be made
 the test is skipped (exit code 77). Needs an X display and an accessibility bus
-(with_accessibility_bus.sh).
-  orca_speaks.py PROBE"""
+(with_accessibility_bus.sh). Each row is heard beside the standard Qt control in the same place
+(a read-only or masked line edit, a spin box, a text cell), whose speech is printed with it.
+  orca_speaks.py PROBE [ADDRESSTABLE]   ADDRESSTABLE: examples/addresstable, for its rows"""
 import json
 import os
 import re
@@ -26,6 +27,7 @@ from Xlib.ext import xtest
 from x11_window import find_window
 
 PROBE = sys.argv[1]
+ADDRESSTABLE = sys.argv[2] if len(sys.argv) > 2 else None
 TITLE = "IPEdit screen reader probe"
 # Whether Orca speaks the window's title when the harness focuses it; a window that already
 # has the focus is heard from Orca's own start message on.
@@ -33,6 +35,7 @@ TITLE_SPOKEN = True
 DEADLINE = 30
 SKIPPED = 77
 failures = []
+successes = []
 
 SETTINGS = {
     "general": {
@@ -223,28 +226,53 @@ def tap(screen, name, shift=False):
     screen.sync()
 
 
-def heard_since_title(lines):
-    """From the window's title on: what the user hears of the form; None before that."""
+def heard_since_title(lines, title_spoken=None):
+    """From the window's title on: what the user hears of the form; None before that.
+    title_spoken: as TITLE_SPOKEN, or "all" for a window whose first words may come before
+    Orca's start message."""
+    title_spoken = TITLE_SPOKEN if title_spoken is None else title_spoken
+    if title_spoken == "all":
+        return lines or None
     start = max((i for i, line in enumerate(lines)
-                 if line.startswith(TITLE if TITLE_SPOKEN else "Screen reader on")), default=None)
+                 if line.startswith(TITLE if title_spoken else "Screen reader on")), default=None)
     return None if start is None or start + 1 == len(lines) else lines[start + 1:]
 
 
-def spoken(arguments, keys, until):
+class Program:
+    """The program a row starts: its command, its window's title, and whether Orca speaks that
+    title (see heard_since_title)."""
+
+    def __init__(self, command, title, title_spoken, environment=None):
+        self.command = command
+        self.title = title
+        self.title_spoken = title_spoken
+        # Set for the program and Orca both, as a user's session sets a language for both.
+        self.environment = environment or {}
+
+
+def probe(*arguments):
+    return Program([PROBE, *arguments], TITLE, TITLE_SPOKEN)
+
+
+def spoken(arguments, keys, until, program=None):
     """What Orca says from the moment the probe's window is focused, once until(heard) holds
     after the keys (or at the deadline, for the check to report)."""
-    environment = dict(os.environ)
-    program = subprocess.Popen([PROBE, *arguments], env=environment)
+    started = program or probe(*arguments)
+    environment = dict(os.environ, **started.environment)
+    program = subprocess.Popen(started.command, env=environment)
     orca = None
+
+    def heard():
+        return heard_since_title(orca.utterances(), started.title_spoken)
+
     try:
         screen = display.Display()
-        window = wait_for("the probe's window", lambda: window_titled(screen, TITLE))
+        window = wait_for("the probe's window", lambda: window_titled(screen, started.title))
         orca = Orca(environment)
         wait_for("Orca to start", lambda: ORCA_READY in orca.text())
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
         screen.sync()
-        wait_for("Orca to speak of the focused window",
-                 lambda: heard_since_title(orca.utterances()) is not None)
+        wait_for("Orca to speak of the focused window", lambda: heard() is not None)
         for key in keys:
             key = key if isinstance(key, Key) else Key(key)
             released = orca.keys_released()
@@ -256,13 +284,14 @@ def spoken(arguments, keys, until):
                          lambda: len(orca.utterances()) > said)
             wait_for(f"Orca to handle what the key {key.name} caused", orca.idle)
         try:
-            wait_for("what the row expects", lambda: until(heard_since_title(orca.utterances())))
+            wait_for("what the row expects", lambda: until(heard()))
         except OrcaFailed:
             pass
-        return heard_since_title(orca.utterances())
+        return heard()
     except OrcaFailed as failure:
         tail = orca.stderr_tail() if orca else ""
-        sys.exit(f"Orca: {failure}\n{tail}")
+        said = " | ".join(orca.utterances()) if orca else ""
+        sys.exit(f"Orca: {failure}; it said: {said}\n{tail}")
     finally:
         if orca:
             orca.stop()
@@ -270,18 +299,17 @@ def spoken(arguments, keys, until):
         program.wait()
 
 
-def check(arguments, keys, rows):
+def check(arguments, keys, rows, program=None):
     """Starts the probe with arguments, types the keys and awaits every row's ok(heard);
     rows: (what, ok) pairs, all judged on what Orca said in that one run."""
     def all_hold(lines):
         return lines is not None and all(ok(lines) for _, ok in rows)
 
-    heard = spoken(arguments, keys, all_hold) or []
+    heard = spoken(arguments, keys, all_hold, program) or []
     for what, ok in rows:
         passed = ok(heard)
         print(("ok: " if passed else "FAILED: ") + what + "; Orca says: " + " | ".join(heard))
-        if not passed:
-            failures.append(what)
+        (successes if passed else failures).append(what)
 
 
 def after(heard, utterance):
@@ -289,36 +317,89 @@ def after(heard, utterance):
 
 
 # Keyboard entry selects field 0's octet, which Orca speaks before the editor's name, as it
-# does for a line edit that selects its text on Tab ("192.168.0. selected. Host: text.").
-ENTRY = ["192", "selected", "Gateway: read only text."]
+# does for a line edit that selects its text on Tab ("192.168.0. selected. Host: text."). An
+# editable editor is "text", as a line edit is, not "read only text".
+ENTRY = ["192", "selected", "Gateway: text."]
+DESCRIBED = "Octet 1 of the IP address 192.168.0.1, 0 to 255."
 
 
 def entered_by_tab(heard):
     return (heard[:2] == ["Host: text.", "192.168.0."] and heard[2:5] == ENTRY
-            and "192.168.0.1" in heard and "Octet 1 of 4 text." in heard)
+            and "192.168.0.1" in heard and DESCRIBED in heard)
 
 
 def back_from_ok(heard):
     back = after(heard, "OK push button.")
-    return (back[:3] == ENTRY and "Octet 1 of 4 text." in back
+    return (back[:3] == ENTRY and DESCRIBED in back
             and not any(line.startswith("Octet 4") for line in back))
 
 
 def typed_digits(heard):
     # The "5" typed after the refused "x" marks that the "x" has been handled.
-    typed = [line.strip() for line in after(heard, "Octet 1 of 4 text.")
+    typed = [line.strip() for line in after(heard, "Octet 1 of the IP address, 0 to 255.")
              if len(line.strip()) == 1]
     return typed == list("19216801") + ["5"]
 
 
 def where_am_i(heard):
-    described = "Octet 1 of the IP address 192.168.0.1, 0 to 255."
-    return heard[-3:] == ["Octet 1 of 4 text.", "192 selected.", described]
+    # The fields are labelled by the editor's buddy label, with its mnemonic.
+    return heard[-4:] == ["Gateway: text.", "192 selected.", "Alt+G", DESCRIBED]
 
 
 def table_editor_opened(heard):
     opened = after(heard, "table with 1 row 1 column.")
     return opened[:2] == ["192", "selected"] and "0" not in [line.strip() for line in opened]
+
+
+CURRENT = "Current address: read only text."
+
+
+def read_only_is_said_of_the_read_only_editor_only(heard):
+    gateway = after(heard, "Gateway: text.")
+    return (CURRENT in heard and bool(gateway)
+            and not any("read only" in line for line in gateway))
+
+
+def read_only_is_one_tab_stop(heard):
+    # One Tab from the read-only editor's field 0 reaches the gateway, no second octet.
+    return (after(heard, CURRENT)[:1] and "Gateway: text." in heard
+            and not any("Octet 2 of the IP address 192.168.1.23" in line for line in heard))
+
+
+def range_is_described(heard):
+    return heard[-1:] == ["Octet 4 of the IP address 192.168.0.1, 1 to 254."]
+
+
+def where_am_i_says_label_address_and_mnemonic(heard):
+    return heard[-4:] == ["Gateway: text.", "1.", "Alt+G",
+                          "Octet 4 of the IP address 192.168.0.1, 1 to 254."]
+
+
+def hint_is_spoken(heard):
+    return "Octet 1 of the IP address, 0 to 255, for example 192.168.1.1." in heard
+
+
+def reduction_is_heard_in_the_next_field(heard):
+    # Qt 6.4 has no announcement: the field advanced to names the address, reduced.
+    return "Octet 2 of the IP address 231..., 0 to 255." in heard
+
+
+def cells_are_dotted(heard):
+    # The gateway holds a number, the address a text: both are heard as dotted addresses.
+    return ("Address column header 192.168.0.1." in heard
+            or "192.168.0.1." in heard) and "Gateway column header 192.168.0.1." in heard
+
+
+def beside_the_standard(what, arguments, keys, program=None):
+    """Prints what Orca says of Qt's own control in the editor's place, for the comparison."""
+    heard = spoken(arguments, keys, lambda lines: False, program) or []
+    print(f"  beside it, {what}: " + " | ".join(heard))
+
+
+def measured(what, arguments, keys, program=None):
+    """Prints what Orca says where the editor cannot change it (see the README)."""
+    heard = spoken(arguments, keys, lambda lines: False, program) or []
+    print(f"measured, not judged: {what}; Orca says: " + " | ".join(heard))
 
 
 def main():
@@ -331,10 +412,39 @@ def main():
           [("typing 192.168.0.1 echoes its digits and nothing refused", typed_digits)])
     check([], ["Tab", "KP_Enter"],
           [("where am I (KP_Enter) in a field speaks the address", where_am_i)])
+    check(["--empty"], ["Tab", *"999"],
+          [("999 reduced to 231 on leaving is heard in the next field's address",
+            reduction_is_heard_in_the_next_field)])
     check(["--table"], ["F2"],
           [("F2 in the table editor speaks the selected octet and no digit nobody typed",
             table_editor_opened)])
-    print(f"{5 - len(failures)} passed, {len(failures)} failed")
+    check(["--dialog"], ["Tab"], [
+        ("Tab into the editable gateway says no read only, the read-only editor says it",
+         read_only_is_said_of_the_read_only_editor_only),
+        ("the read-only editor is one Tab stop", read_only_is_one_tab_stop),
+    ])
+    beside_the_standard("a read-only line edit and a masked one",
+                        ["--dialog", "--standard"], [quiet("Tab")])
+    check(["--dialog"], ["Tab", "End", "KP_Enter"], [
+        ("the last octet's description gives its range, 1 to 254", range_is_described),
+        ("where am I in a field says the label, the mnemonic and the address",
+         where_am_i_says_label_address_and_mnemonic),
+    ])
+    beside_the_standard("a spin box of 1 to 254, where am I",
+                        ["--dialog", "--standard"], [quiet("Tab"), quiet("Tab"), "KP_Enter"])
+    beside_the_standard("a masked line edit, where am I",
+                        ["--dialog", "--standard"], [quiet("Tab"), "KP_Enter"])
+    check(["--dialog", "--empty"], ["Tab"],
+          [("a blank editor's hint is spoken", hint_is_spoken)])
+    beside_the_standard("a line edit with the hint as its placeholder",
+                        ["--dialog", "--standard", "--empty"], [quiet("Tab")])
+    measured("flat review's current line (KP_8) of the gateway", ["--dialog"], ["Tab", "KP_8"])
+    if ADDRESSTABLE:
+        table = Program([ADDRESSTABLE], "Hosts", "all")
+        check([], ["Right", "Right"],
+              [("arrows onto address cells speak dotted addresses", cells_are_dotted)], table)
+        measured("F2 on the gateway cell", [], ["Right", "Right", "F2"], table)
+    print(f"{len(successes)} passed, {len(failures)} failed")
     sys.exit(1 if failures else 0)
 
 

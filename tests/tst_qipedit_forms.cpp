@@ -83,9 +83,10 @@ void tst_qIPEditForms::readOnlyMovesSelectsAndCopies()
     field(0)->setCursorPosition(3);
     typeKeys("<Right>");
     QCOMPARE(focusedField(), 1);
-    // A jump is navigation; field 2 keeps its 300 when it is left: nothing is reduced.
-    typeKeys(".<Tab>");
-    QCOMPARE(focusedField(), 3);
+    // A jump is navigation; field 2 keeps its 300 when it is left: nothing is reduced. (Tab
+    // leaves a read-only editor from any field: it is one Tab stop.)
+    typeKeys(".");
+    QCOMPARE(focusedField(), 2);
     typeKeys("<Home>");
     QCOMPARE(focusedField(), 0);
     typeKeys("<End>");

@@ -70,6 +70,9 @@ private slots:
     void readingTheEditorWhileItIsBuilt();
     void aNewEditorAnnouncesNoInsertion();
     void fieldDescriptionsNameTheAddress();
+    void descriptionsFollowRangeAndHint_data();
+    void descriptionsFollowRangeAndHint();
+    void readOnlyIsSaidOnlyOfAReadOnlyEditor();
     void writesFollowThePasteRules_data();
     void writesFollowThePasteRules();
 
@@ -235,6 +238,61 @@ void tst_qIPEditAccessibility::fieldDescriptionsNameTheAddress()
     QCOMPARE(description(3), QStringLiteral("Octet 4 of the IP address 192.168.0.17, 0 to 255"));
     panel->setValue(0);
     QCOMPARE(description(0), QStringLiteral("Octet 1 of the IP address, 0 to 255"));
+}
+
+// What a screen reader says of an octet is what it takes, and a blank editor gives its hint,
+// as a spin box gives its bounds and a line edit its placeholder.
+void tst_qIPEditAccessibility::descriptionsFollowRangeAndHint_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("field3");
+    QTest::addColumn<QString>("editor");
+    const QString plain =
+        QStringLiteral("IPv4 address in four octets; type digits, \".\" moves on");
+    QTest::newRow("filled, the range 1 to 254")
+        << "192.168.0.1"
+        << "192.168.1.1"
+        << "Octet 4 of the IP address 192.168.0.1, 1 to 254" << plain;
+    QTest::newRow("blank with a hint")
+        << ""
+        << "192.168.1.1"
+        << "Octet 4 of the IP address, 1 to 254, for example 192.168.1.1"
+        << "192.168.1.1";
+    QTest::newRow("blank without a hint") << ""
+                                          << ""
+                                          << "Octet 4 of the IP address, 1 to 254" << plain;
+}
+
+void tst_qIPEditAccessibility::descriptionsFollowRangeAndHint()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, field3);
+    QFETCH(QString, editor);
+    qIPEdit* panel = m_window->panel;
+    panel->setFieldRange(3, 1, 254);
+    panel->setPlaceholderText(placeholder);
+    if (address.isEmpty())
+        panel->clear();
+    else
+        panel->setText(address);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(panel->byteEdit(3))->text(QAccessible::Description),
+        field3);
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description), editor);
+}
+
+void tst_qIPEditAccessibility::readOnlyIsSaidOnlyOfAReadOnlyEditor()
+{
+    qIPEdit* panel = m_window->panel;
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(panel);
+    QVERIFY(!editor->state().readOnly);
+    QVERIFY(editor->state().editable);
+    panel->setReadOnly(true);
+    QVERIFY(editor->state().readOnly);
+    QVERIFY(!editor->state().editable);
+    QVERIFY(QAccessible::queryAccessibleInterface(panel->byteEdit(2))->state().readOnly);
 }
 
 void tst_qIPEditAccessibility::writesFollowThePasteRules_data()

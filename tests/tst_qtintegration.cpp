@@ -248,9 +248,11 @@ void tst_QtIntegration::accessibleTree()
 {
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(m_panel);
     QVERIFY(panel);
-    // Read-only text holding its editable octets: Orca speaks a text ancestor's line on entry.
+    // Text holding its editable octets: Orca speaks a text ancestor's line on entry. It is
+    // read-only only while the editor is, or Orca says "read only" of an editable editor.
     QCOMPARE(panel->role(), QAccessible::EditableText);
-    QVERIFY(panel->state().readOnly);
+    QVERIFY(!panel->state().readOnly);
+    QVERIFY(panel->state().editable);
     QVERIFY(!panel->state().focused);
     QVERIFY(panel->textInterface());
     QVERIFY(!panel->editableTextInterface());

@@ -17,12 +17,16 @@
         <translation>옥텟 %1/4</translation>
     </message>
     <message>
-        <source>Octet %1 of the IP address, 0 to 255</source>
-        <translation>IP 주소의 %1번째 옥텟, 0부터 255까지</translation>
+        <source>Octet %1 of the IP address, %2 to %3</source>
+        <translation>IP 주소의 %1번째 옥텟, %2부터 %3까지</translation>
     </message>
     <message>
-        <source>Octet %1 of the IP address %2, 0 to 255</source>
-        <translation>IP 주소 %2의 %1번째 옥텟, 0부터 255까지</translation>
+        <source>Octet %1 of the IP address %2, %3 to %4</source>
+        <translation>IP 주소 %2의 %1번째 옥텟, %3부터 %4까지</translation>
+    </message>
+    <message>
+        <source>Octet %1 of the IP address, %2 to %3, for example %4</source>
+        <translation>IP 주소의 %1번째 옥텟, %2부터 %3까지, 예: %4</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A table of hosts whose address columns are edited with qIPEditDelegate: the address as
 // dotted text in one column, the gateway as a 32-bit number in the other.
+#include <IPEdit/AddressText.h>
 #include <IPEdit/qIPEditDelegate.h>
 
 #include <QApplication>
@@ -8,11 +9,35 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+namespace {
+
+constexpr int GatewayColumn = 2;
+
+// A screen reader reads a cell's Qt::AccessibleTextRole, else its display text, which the view
+// takes from the model, not from the delegate that paints it: the model gives the gateway's
+// number as the dotted address the delegate shows.
+class HostModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::AccessibleTextRole && index.column() == GatewayColumn) {
+            const quint32 gateway = QStandardItemModel::data(index, Qt::EditRole).value<quint32>();
+            return QString::fromStdString(IPEdit::OctetsToText(IPEdit::ValueToOctets(gateway)));
+        }
+        return QStandardItemModel::data(index, role);
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
 
-    QStandardItemModel hosts(0, 3);
+    HostModel hosts(0, 3);
     hosts.setHorizontalHeaderLabels(
         {QApplication::tr("Host"), QApplication::tr("Address"), QApplication::tr("Gateway")});
     const struct
@@ -37,7 +62,7 @@ int main(int argc, char** argv)
     view.setModel(&hosts);
     auto* delegate = new qIPEditDelegate(&view);
     view.setItemDelegateForColumn(1, delegate);
-    view.setItemDelegateForColumn(2, delegate);
+    view.setItemDelegateForColumn(GatewayColumn, delegate);
     view.horizontalHeader()->setStretchLastSection(true);
     view.resize(480, 200);
     view.show();

@@ -248,3 +248,31 @@ def test_designer_form_compiled_by_pyuic6_imports(qtbot):
     form = ui_class()
     form.setupUi(widget)
     assert form.byText.text() == "10.0.0.138" and form.byValue.value() == 3232235777
+
+
+def test_install_translator_switches_the_language(qapp):
+    from PyQt6.QtCore import QCoreApplication, QLocale
+    korean = QLocale(QLocale.Language.Korean, QLocale.Country.SouthKorea)
+    try:
+        assert IPEdit.installTranslator(korean)
+        assert QCoreApplication.translate("AddressEditRules", "IP address") == "IP 주소"
+        # English needs no catalogue: none is installed, and the Korean one is gone.
+        assert not IPEdit.installTranslator(QLocale(QLocale.Language.English))
+        assert QCoreApplication.translate("AddressEditRules", "IP address") == "IP address"
+    finally:
+        IPEdit.installTranslator()
+
+
+def test_the_catalogue_of_the_locale_loads_itself():
+    import os
+    import subprocess
+    import sys
+    program = ("from PyQt6.QtWidgets import QApplication\n"
+               "import IPEdit\n"
+               "app = QApplication([])\n"
+               "print(app.translate('AddressEditRules', 'Octet %1 of 4'))\n")
+    environment = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_MESSAGES")}
+    environment.update(LANG="ko_KR.UTF-8", LC_ALL="ko_KR.UTF-8")
+    said = subprocess.run([sys.executable, "-c", program], env=environment, capture_output=True,
+                          text=True, check=True).stdout.strip()
+    assert said == "옥텟 %1/4"

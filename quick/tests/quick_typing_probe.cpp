@@ -12,9 +12,10 @@
 // commit, the pre-edit, the replacement's start and length), and so is each change of the focus
 // window ("focus-window", "active" or "none"). With --report-fit it prints, right after "ready",
 // "fields whole" or which field's text is cut; with --report-activation "deactivated" and
-// "activated" as the window loses and regains the activation after that.
+// "activated" as the window loses and regains the activation after that. With --standard a
+// TextField stands in the editor's place, for comparing what a screen reader says of each.
 //   quick_typing_probe [--text=TEXT] [--selection=TEXT] [--clipboard=TEXT] [--from=before|after]
-//                      [--report] [--report-fit] [--report-activation]
+//                      [--report] [--report-fit] [--report-activation] [--standard]
 #include "FindItem.h"
 
 #include <QClipboard>
@@ -133,10 +134,14 @@ int runProbe(QGuiApplication& application)
             clipboard = argument.section(u'=', 1);
         }
     }
+    QByteArray source(form);
+    if (QCoreApplication::arguments().contains(QLatin1String("--standard")))
+        source.replace("onInputRejected: rejections++", "")
+            .replace("AddressField {", "TextField {");
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(IPEDIT_QML_DIR));
-    engine.loadData(form);
+    engine.loadData(source);
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
@@ -147,7 +152,8 @@ int runProbe(QGuiApplication& application)
         return 1;
     if (written)
         editor->setProperty("text", text);
-    QQuickItem* field1 = findItem(editor, QStringLiteral("field1"));
+    QQuickItem* field1 =
+        source.contains("AddressField") ? findItem(editor, QStringLiteral("field1")) : editor;
     if (!field1)
         return 1;
     if (!selection.isEmpty())

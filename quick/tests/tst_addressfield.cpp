@@ -94,6 +94,23 @@ public:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
         return accessible && accessible->state().readOnly;
     }
+    Q_INVOKABLE bool isFocused(QQuickItem* item) const
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        return accessible && accessible->state().focused;
+    }
+    // The editor's accessible text, as a screen reader reads the line at the caret.
+    Q_INVOKABLE QString line(QQuickItem* item) const
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+        if (!text)
+            return QString();
+        int start = 0;
+        int end = 0;
+        text->attributes(0, &start, &end);
+        return text->text(start, end);
+    }
 
     // The library's catalogue for the locale, as an application installs it, then the QML
     // texts are translated again.

@@ -356,14 +356,31 @@ Item {
             compare(accessibleReader.role(editor), Accessible.EditableText)
             compare(accessibleReader.name(editor), "IP address")
             compare(accessibleReader.value(editor), "10.1.2.3")
+            // Editable as a text field is; read-only only while the editor is.
+            verify(!accessibleReader.isReadOnly(editor))
+            editor.readOnly = true
             verify(accessibleReader.isReadOnly(editor))
+            editor.readOnly = false
+            // A screen reader reads the line of a text by its attribute runs.
+            compare(accessibleReader.line(editor), "10.1.2.3")
             // The frame and the dots are left out: the four fields are all there is to read.
             compare(accessibleReader.childNames(editor),
                     ["Octet 1 of 4", "Octet 2 of 4", "Octet 3 of 4", "Octet 4 of 4"])
             var field2 = findChild(editor, "field2")
             compare(accessibleReader.value(field2), "2")
             compare(accessibleReader.description(field2), "Octet 3 of the IP address, 0 to 255")
+            // The description follows the field's range, as a spin box's bounds.
+            editor.setFieldRange(2, 1, 254)
+            compare(accessibleReader.description(field2), "Octet 3 of the IP address, 1 to 254")
+            editor.setFieldRange(2, 0, 255)
             verify(!accessibleReader.isReadOnly(field2))
+        }
+
+        // Only the field that has the focus is focused, not the editor around it.
+        function test_onlyTheFieldIsFocused() {
+            enter()
+            verify(accessibleReader.isFocused(findChild(editor, "field0")))
+            verify(!accessibleReader.isFocused(editor))
         }
 
         // A TextInput announces no text change: the editor does, so a typed digit is echoed.

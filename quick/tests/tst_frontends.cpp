@@ -420,6 +420,23 @@ void tst_FrontEnds::cases_data()
             << "1.2.3.4" << false << ""
             << "<Tab><End><BS>300{away}"
             << "1.2.3.300" << 3 << "" << 1 << 0 << 0;
+        // A read-only editor is one Tab stop, as a read-only line edit: Tab and Shift+Tab
+        // leave from any field, which the arrows still reach.
+        *row("read-only: Tab from field 0 leaves") << "1.2.3.4" << false << ""
+                                                   << "{read-only}<Tab><Tab>"
+                                                   << "1.2.3.4" << 4 << "" << 1 << 1 << 0;
+        *row("read-only: the arrows cross to field 2, Tab leaves from there")
+            << "1.2.3.4" << false << ""
+            << "{read-only}<Tab><Right><Right><Right><Tab>"
+            << "1.2.3.4" << 4 << "" << 1 << 1 << 0;
+        *row("read-only: Shift+Tab from field 2 leaves backwards")
+            << "1.2.3.4" << false << ""
+            << "{read-only}<Tab><Right><Right><Right><S-Tab>"
+            << "1.2.3.4" << -1 << "" << 1 << 1 << 0;
+        *row("read-only: Shift+Tab from after enters field 0, whose Shift+Tab leaves")
+            << "1.2.3.4" << true << ""
+            << "{read-only}<S-Tab><S-Tab>"
+            << "1.2.3.4" << -1 << "" << 1 << 1 << 0;
         *row("another window taking the activation as on Wayland leaves nothing")
             << "1.2.3.4" << false << ""
             << "<Tab><End><BS>300{away as Wayland}"
