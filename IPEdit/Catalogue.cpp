@@ -2,6 +2,7 @@
 #include "Catalogue.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -39,8 +40,14 @@ bool applicationTranslates()
     return QCoreApplication::translate("AddressEditRules", "IP address") != source;
 }
 
+// Once per application: every editor asks, and a locale with no catalogue (English) would
+// otherwise look for one again with each.
 void installInApplicationThread()
 {
+    static QPointer<QCoreApplication> triedFor;
+    if (triedFor == QCoreApplication::instance())
+        return;
+    triedFor = QCoreApplication::instance();
     if (!installedCatalogues().isEmpty() || applicationTranslates())
         return;
     install(QLocale());

@@ -81,21 +81,30 @@ AddressFieldItem {
         Row {
             id: fields
             anchors.centerIn: parent
-            OctetField { id: field0; index: 0 }
-            Dot { id: dot0; index: 0 }
-            OctetField { id: field1; index: 1 }
-            Dot { index: 1 }
-            OctetField { id: field2; index: 2 }
-            Dot { index: 2 }
-            OctetField { id: field3; index: 3 }
+            // What tells the fields apart is written here as plain values: a binding on the
+            // index would cost each field one more to make.
+            OctetField {
+                id: field0
+                index: 0
+                objectName: "field0"
+                activeFocusOnTab: true
+                focus: true
+            }
+            Dot { id: dot0; index: 0; objectName: "dot0" }
+            OctetField { id: field1; index: 1; objectName: "field1" }
+            Dot { index: 1; objectName: "dot1" }
+            OctetField { id: field2; index: 2; objectName: "field2" }
+            Dot { index: 2; objectName: "dot2" }
+            OctetField { id: field3; index: 3; objectName: "field3" }
         }
 
         // The placeholder's pieces, each over its field while that field is empty: made only
-        // for an editor that has a placeholder, in a row laid out as the fields are.
-        Loader {
-            anchors.fill: fields
-            active: root.placeholderText.length > 0
-            sourceComponent: Row {
+        // once the editor has a placeholder, in a row laid out as the fields are. Made on
+        // demand rather than through a Loader, which every editor would pay for.
+        Component {
+            id: placeholderPieces
+            Row {
+                anchors.fill: fields
                 Repeater {
                     model: 4
                     Row {
@@ -121,6 +130,13 @@ AddressFieldItem {
                 }
             }
         }
+    }
+
+    // A placeholder declared with the editor arrives here too, as a change.
+    property Item _placeholder: null
+    onPlaceholderTextChanged: {
+        if (placeholderText.length > 0 && !_placeholder)
+            _placeholder = placeholderPieces.createObject(frame)
     }
 
     // What the rules do to a field; one listener for the four.
@@ -152,15 +168,13 @@ AddressFieldItem {
         selectionColor: frame.selectionColor
         selectedTextColor: frame.selectedTextColor
         font: frame.font
-        // The others are Tab stops while the editor has the focus (the rules).
-        activeFocusOnTab: index === 0
+        // The first is the Tab stop; the others are Tab stops while the editor has the focus
+        // (the rules).
+        activeFocusOnTab: false
         selectByMouse: true
         // The rules refuse edits while read-only; the field follows them so
         // that it neither edits nor asks an input method for text then.
         readOnly: rules.readOnly
-        inputMethodHints: rules.inputMethodHints
-        focus: index === 0
-        objectName: "field" + index
         Accessible.role: Accessible.EditableText
         Accessible.name: rules.fieldAccessibleNames[index]
         Accessible.description: rules.fieldAccessibleDescriptions[index]
@@ -186,7 +200,6 @@ AddressFieldItem {
     // reader meets only the fields.
     component Dot: Text {
         required property int index
-        objectName: "dot" + index
         text: "."
         height: field0.height
         verticalAlignment: Text.AlignVCenter

@@ -31,6 +31,8 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
     m_fields[size_t(index)] = field;
     if (field) {
         field->installEventFilter(this);
+        // Written once here: the same hints bound in QML cost every field a binding.
+        field->setProperty("inputMethodHints", QVariant::fromValue(inputMethodHints()));
         if (index > 0)
             field->setActiveFocusOnTab(m_rules.hasFocusInside() && !m_rules.isReadOnly());
         m_announcedTexts[size_t(index)] = fieldText(index);

@@ -58,6 +58,11 @@ Item {
         id: valueBound
         AddressField { value: 0x01020304 }
     }
+    // A placeholder written where the editor is declared, there from its first frame.
+    Component {
+        id: declaredPlaceholder
+        AddressField { placeholderText: "10.0.0.1" }
+    }
     Component { id: spyComponent; SignalSpy {} }
     // Another window of the application, to take the activation away.
     Window {
@@ -518,6 +523,16 @@ Item {
                 shown.push(piece.visible ? piece.text : "-")
             }
             compare(shown, ["192", "168", "1", "1"])
+        }
+
+        function test_aPlaceholderDeclaredWithTheEditorIsShown() {
+            var declared = createTemporaryObject(declaredPlaceholder, top, { x: 200, y: 160 })
+            var shown = []
+            for (var i = 0; i < 4; ++i) {
+                var piece = findChild(declared, "placeholder" + i)
+                shown.push(piece && piece.visible ? piece.text : "-")
+            }
+            compare(shown, ["10", "0", "0", "1"])
         }
 
         function test_ctrlVIntoAField_data() {
