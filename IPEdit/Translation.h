@@ -15,7 +15,7 @@ namespace IPEdit {
 // context-menu entries; editors that exist take the new texts when the application sends its
 // LanguageChange. Returns false, installing nothing, when there is no translation for the
 // locale (English needs none) or no application object exists yet. The library ships Korean;
-// the .qm files are built into it and also installed to share/IPEdit/translations.
+// the .qm files are built into it and also installed to share/IPEdit1/translations.
 IPEDIT_EXPORT bool installTranslator(const QLocale& locale = QLocale());
 
 } // namespace IPEdit

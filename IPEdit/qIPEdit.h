@@ -22,7 +22,8 @@ class qIPEditPrivate;
 class IPEDIT_EXPORT qIPEdit : public QFrame
 {
     Q_OBJECT
-    Q_PROPERTY(bool Enabled READ enabledState WRITE setEnabled)
+    // Kept out of Designer, which already shows QWidget's enabled for the same state.
+    Q_PROPERTY(bool Enabled READ enabledState WRITE setEnabled DESIGNABLE false)
     Q_PROPERTY(QString Text READ text WRITE setText NOTIFY textChanged USER true)
     Q_PROPERTY(quint32 Value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)

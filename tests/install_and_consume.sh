@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the built project into a fresh prefix, then configures, builds and runs a small
-# program that finds it with find_package(IPEdit), and loads the installed Designer plugin in a
-# process that has neither the build tree nor the prefix on its library path.
+# program that finds it with find_package(IPEdit), the same program built with pkg-config and
+# with qmake (QT += ipedit), and loads the installed Designer plugin and imports the installed
+# Python module in processes that have neither the build tree nor the prefix on their library
+# path.
 #   install_and_consume.sh BUILD_DIR CONSUMER_SOURCE_DIR WORK_DIR
 set -euo pipefail
 build_dir=$1 consumer_dir=$2 work_dir=$3
@@ -26,4 +28,24 @@ echo "a Designer form compiled by uic against the installed package sets Text an
 plugin=$(find "$work_dir/prefix" -name 'libIPEditDesignerPlugin.so')
 if [[ -n $plugin ]]; then
     env -u LD_LIBRARY_PATH "$work_dir/consumer/plugin_loader" "$plugin"
+fi
+
+libdir=$(dirname "$(ls "$work_dir"/prefix/lib*/libIPEdit.so)")
+pri=$(find "$work_dir/prefix" -name qt_lib_ipedit.pri)
+"$(dirname "$0")/consume_without_cmake.sh" "$libdir" "$(dirname "$(dirname "$(dirname "$pri")")")" \
+    "$work_dir"
+
+module=$(find "$work_dir/prefix" -name 'IPEdit.cpython*.so')
+if [[ -n $module ]]; then
+    # The one line the README gives for a prefix: the module finds the library by its RUNPATH.
+    env -u LD_LIBRARY_PATH PYTHONPATH="$(dirname "$module")" QT_QPA_PLATFORM=offscreen \
+        /usr/bin/python3 -c "
+from PyQt6.QtWidgets import QApplication
+app = QApplication([])
+from IPEdit import qIPEdit
+editor = qIPEdit()
+editor.setText('10.0.0.1')
+assert editor.value() == 0x0A000001
+assert '$libdir/libIPEdit.so.1' in open('/proc/self/maps').read(), 'not the library of the prefix'
+print('the Python module imported from the prefix uses its library')"
 fi

@@ -3,12 +3,18 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUiLoader>
+#include <QtDesigner/QDesignerComponents>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QDesignerWidgetFactoryInterface>
+#include <QtDesigner/QExtensionManager>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
@@ -38,6 +44,8 @@ class tst_DesignerPlugin : public QObject
 private slots:
     void initTestCase();
     void pluginDescribesTheWidget();
+    void panelEnabledStaysForCode();
+    void designersPropertySheetShowsEnabledOnce();
     void formWithTheWidgetLoads();
     void placedEditorStartsBlank();
     void ipv6PluginDescribesTheWidget();
@@ -75,6 +83,48 @@ void tst_DesignerPlugin::pluginDescribesTheWidget()
     for (const char* name : {"Text", "Value", "readOnly", "placeholderText"}) {
         const QMetaProperty property = meta->property(meta->indexOfProperty(name));
         QVERIFY2(property.isValid() && property.isWritable() && property.isDesignable(), name);
+    }
+}
+
+void tst_DesignerPlugin::panelEnabledStaysForCode()
+{
+    // Out of Designer's property editor, the panel's Enabled (the writer that also enables the
+    // fields) is still a property that code and stored forms write.
+    const QMetaObject& meta = qIPEdit::staticMetaObject;
+    const QMetaProperty panelEnabled = meta.property(meta.indexOfProperty("Enabled"));
+    QVERIFY(panelEnabled.isValid() && panelEnabled.isWritable() && panelEnabled.isStored());
+
+    qIPEdit editor;
+    QVERIFY(editor.setProperty("Enabled", false));
+    QVERIFY(!editor.isEnabled());
+    QVERIFY(!editor.byteEdit(3)->isEnabled());
+}
+
+void tst_DesignerPlugin::designersPropertySheetShowsEnabledOnce()
+{
+    // Designer's own form editor, with this build's plugin on its path, as Designer starts.
+    // Beside QWidget's enabled, the panel's Enabled would show the one state twice.
+    QCoreApplication::addLibraryPath(QFileInfo(QStringLiteral(IPEDIT_DESIGNER_PLUGIN_DIR)).path());
+    QDesignerComponents::initializeResources();
+    QScopedPointer<QDesignerFormEditorInterface> core(
+        QDesignerComponents::createFormEditor(nullptr));
+    QDesignerComponents::initializePlugins(core.data());
+    QWidget form;
+    QWidget* editor = core->widgetFactory()->createWidget(QStringLiteral("qIPEdit"), &form);
+    QVERIFY(qobject_cast<qIPEdit*>(editor));
+
+    auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(core->extensionManager(), editor);
+    QVERIFY(sheet);
+    QStringList shown;
+    for (int index = 0; index < sheet->count(); ++index) {
+        if (sheet->isVisible(index) &&
+            sheet->propertyName(index).compare(QLatin1String("enabled"), Qt::CaseInsensitive) == 0)
+            shown << sheet->propertyName(index);
+    }
+    QCOMPARE(shown, QStringList{QStringLiteral("enabled")});
+    for (const char* name : {"Text", "Value", "readOnly", "placeholderText"}) {
+        const int index = sheet->indexOf(QLatin1String(name));
+        QVERIFY2(index >= 0 && sheet->isVisible(index), name);
     }
 }
 
