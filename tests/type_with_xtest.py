@@ -194,7 +194,9 @@ def close_and_take_address(screen, title, take_address, program):
     return text, program.wait(timeout=DEADLINE)
 
 
-def main():
+def type_into_probe(title, address_line):
+    """Runs the probe of the command line, types its INPUT into the window titled `title`,
+    closes it and exits with whether the address it printed after `address_line` is EXPECTED."""
     probe, *options, typed, expected = sys.argv[1:]
     at_once = "--at-once" in options
     probe_options = [option for option in options
@@ -216,7 +218,7 @@ def main():
             if isinstance(names, str) and names in BUTTONS:
                 click(screen, lines, centre, BUTTONS[names])
             elif names == "<away>":
-                switch_window_away_and_back(screen, lines, TITLE)
+                switch_window_away_and_back(screen, lines, title)
             elif names == "<menu-Return>":
                 key(screen, "Return", True)
                 key(screen, "Return", False)
@@ -225,13 +227,17 @@ def main():
                 press(screen, lines, names)
         check_copied(screen, options)
         # Every key has been handled: the close comes after all of them.
-        text, code = close_and_take_address(screen, TITLE,
-                                            lambda: take_address(lines, "the address"), program)
+        text, code = close_and_take_address(screen, title,
+                                            lambda: take_address(lines, address_line), program)
     finally:
         if program.poll() is None:
             program.kill()
-    print(f"typed {typed!r}: Text is {text!r}")
+    print(f"typed {typed!r}: the address is {text!r}")
     sys.exit(0 if text == expected and code == 0 else 1)
+
+
+def main():
+    type_into_probe(TITLE, "the address")
 
 
 if __name__ == "__main__":
