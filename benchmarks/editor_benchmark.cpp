@@ -6,6 +6,8 @@
 //   build+show   100 editors built in a window, shown and painted, then deleted
 //   heap         bytes of heap per shown editor
 //   editor_benchmark [--rounds N]   (N rounds of each, alternating; 7 by default)
+#include "ActiveWindow.h"
+
 #include <IPEdit/qIPEdit.h>
 
 #include <QApplication>
@@ -27,23 +29,6 @@ namespace {
 
 constexpr int kEditors = 100;
 constexpr int kKeystrokes = 400;
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
-// Active, so that the focus widget is real and paints its focus as it does for a user.
-void showActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) {
-        std::fprintf(stderr, "a window was never activated\n");
-        std::exit(1);
-    }
-}
 
 double median(std::vector<double> values)
 {

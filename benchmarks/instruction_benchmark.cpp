@@ -7,6 +7,7 @@
 // prints its wall-clock time instead, and the heap scenario prints bytes per widget.
 //   instruction_benchmark SCENARIO editor|reference [N]
 // Scenarios: keystroke, typing, build, destroy N, focus N, heap N, form N.
+#include "ActiveWindow.h"
 #include "CountedPhase.h"
 
 #include <IPEdit/qIPEdit.h>
@@ -26,23 +27,6 @@
 namespace {
 
 bool forEditor = true;
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
-void showActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) {
-        std::fprintf(stderr, "the window was never activated\n");
-        std::exit(1);
-    }
-    settle();
-}
 
 QWidget* newWidget(QWidget* parent)
 {
@@ -89,6 +73,7 @@ void keystroke()
     QWidget* widget = newWidget(&window);
     layout->addWidget(widget);
     showActive(window);
+    settle();
     if (auto* editor = qobject_cast<qIPEdit*>(widget)) {
         editor->byteEdit(0)->setFocus();
         editor->byteEdit(3)->setFocus();
@@ -124,6 +109,7 @@ void typing()
     QWidget* widget = newWidget(&window);
     layout->addWidget(widget);
     showActive(window);
+    settle();
     auto restart = [widget] {
         if (auto* editor = qobject_cast<qIPEdit*>(widget)) {
             editor->clear();
@@ -158,6 +144,7 @@ void build()
             for (int i = 0; i < 100; ++i)
                 layout->addWidget(newWidget(&window));
             showActive(window);
+            settle();
         }
         settle();
     };
@@ -172,6 +159,7 @@ void destroy(int count)
     std::vector<QWidget*> widgets;
     const auto window = formOf(count, widgets);
     showActive(*window);
+    settle();
     constexpr int deleted = 20;
     auto deleteOne = [&widgets](int index) {
         countedPhase("destroy", 1, [&] { delete widgets[size_t(index)]; });
@@ -194,6 +182,7 @@ void focus(int count)
     auto* second = new QLineEdit(window.get());
     second->move(0, 40);
     showActive(*window);
+    settle();
     constexpr int moves = 50;
     auto moveFocus = [first, second] {
         for (int i = 0; i < moves; ++i)
@@ -211,6 +200,7 @@ void heap(int count)
     auto window = formOf(0, widgets);
     window->resize(1280, 1024);
     showActive(*window);
+    settle();
     const size_t before = mallinfo2().uordblks;
     for (int i = 0; i < count; ++i) {
         QWidget* widget = newWidget(window.get());
@@ -229,6 +219,7 @@ void form(int size)
         std::vector<QWidget*> widgets;
         auto window = formOf(count, widgets);
         showActive(*window);
+        settle();
         widgets.front()->setFocus(Qt::TabFocusReason);
         settle();
         const QWidget* last =
