@@ -17,8 +17,9 @@ OPTIONS:
 INPUT is typed character by character; "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<click>",
 "<middle>" and "<right>" for a click of that button on field 1, "<S-Tab>" for Shift+Tab,
 "<away>" for another window taking the activation and giving it back, "<menu-Return>" for
-the Return that chooses a menu entry and closes the menu (its release is not awaited: the
-window that would see it is gone), and "<NAME>" for the key of that X keysym name (<F2>,
+the Return that chooses a menu entry and closes the menu (its release reaches the window
+underneath, as the menu never holds the keyboard focus here), and "<NAME>" for the key of
+that X keysym name (<F2>,
 <Return>, <Tab>, <Up>). Every wait has a deadline. The
 probe also reports its window's activation: a key that makes the window lose it fails."""
 import json
@@ -181,8 +182,11 @@ def main():
                 seat.roundtrip()
                 probe.released(f"the {CLICKS[names]} button")
             elif names == "<menu-Return>":
+                # Qt closes a window the moment sway asks, ahead of the keys still queued
+                # for it, so the close waits until the Return has been handled.
                 press(seat, ["Return"])
                 seat.roundtrip()
+                probe.released("Return")
             elif names == "<away>":
                 other = subprocess.Popen([probe_path], stdout=subprocess.DEVNULL)
                 helpers.append(other)
@@ -216,9 +220,8 @@ def main():
         # Every key has been handled: the close comes after all of them.
         sway(f"[pid={program.pid}]", "kill")
         text = probe.lines.next("the address")
-        # The window may lose the activation as it closes; a <menu-Return>'s release, when a
-        # window saw it, was not awaited.
-        while text in ACTIVATION or text == "released":
+        # The window may lose the activation as it closes.
+        while text in ACTIVATION:
             text = probe.lines.next("the address")
         code = program.wait(timeout=DEADLINE)
         seat.close()
