@@ -4,6 +4,7 @@
 
 // Everything a user of the address editor needs.
 #include <IPEdit/AddressText.h>
+#include <IPEdit/Subnet.h>
 #include <IPEdit/Translation.h>
 #include <IPEdit/qIPByteEdit.h>
 #include <IPEdit/qIPEdit.h>
