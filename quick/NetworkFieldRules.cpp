@@ -60,6 +60,7 @@ void NetworkFieldRules::setFamily(int family)
         if (!m_rules.isAcceptable(m_prefixText))
             writePrefix(QString());
         Q_EMIT familyChanged();
+        Q_EMIT prefixDescriptionChanged();
         Q_EMIT lockedNetworkChanged();
     }
     reportChange(false);
@@ -154,6 +155,19 @@ Qt::InputMethodHints NetworkFieldRules::prefixInputMethodHints() const
 void NetworkFieldRules::setEditor(QQuickItem* editor)
 {
     m_editor = editor;
+    if (!editor)
+        return;
+    connect(editor, &QQuickItem::windowChanged, this, &NetworkFieldRules::watchWindow);
+    watchWindow(editor->window());
+}
+
+void NetworkFieldRules::watchWindow(QQuickWindow* window)
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (window)
+        window->installEventFilter(this);
 }
 
 void NetworkFieldRules::setAddressEditor(QQuickItem* addressEditor)
@@ -224,6 +238,11 @@ void NetworkFieldRules::clear()
 
 bool NetworkFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_window) {
+        if (event->type() == QEvent::LanguageChange)
+            Q_EMIT prefixDescriptionChanged();
+        return false;
+    }
     if (watched == m_prefix)
         return prefixEvent(event);
     for (const QPointer<QQuickItem>& part : std::as_const(m_addressParts)) {

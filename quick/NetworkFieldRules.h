@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 // The editing rules of the network editor for NetworkField.qml: it hands over its address
@@ -30,11 +31,14 @@ class NetworkFieldRules : public QObject
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     // Read-only while read-only or locked.
     Q_PROPERTY(bool prefixReadOnly READ prefixReadOnly NOTIFY prefixReadOnlyChanged)
-    Q_PROPERTY(QString prefixAccessibleName READ prefixAccessibleName NOTIFY familyChanged)
+    // What screen readers read of the prefix field and what it asks of an input method, from the
+    // rules unit; they follow the family and the language installed.
     Q_PROPERTY(
-        QString prefixAccessibleDescription READ prefixAccessibleDescription NOTIFY familyChanged)
+        QString prefixAccessibleName READ prefixAccessibleName NOTIFY prefixDescriptionChanged)
+    Q_PROPERTY(QString prefixAccessibleDescription READ prefixAccessibleDescription NOTIFY
+                   prefixDescriptionChanged)
     Q_PROPERTY(Qt::InputMethodHints prefixInputMethodHints READ prefixInputMethodHints NOTIFY
-                   familyChanged)
+                   prefixDescriptionChanged)
 
 public:
     explicit NetworkFieldRules(QObject* parent = nullptr);
@@ -83,6 +87,7 @@ Q_SIGNALS:
     void readOnlyChanged();
     void prefixReadOnlyChanged();
     void lockedNetworkChanged();
+    void prefixDescriptionChanged();
     void rejected();
     void editingFinished();
 
@@ -90,6 +95,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's LanguageChange, which Qt sends every window when a catalogue comes or goes.
+    void watchWindow(QQuickWindow* window);
     bool prefixEvent(QEvent* event);
     bool addressPartEvent(QQuickItem* part, QEvent* event);
     bool pasteIntoAddress(const QString& text);
@@ -115,6 +122,7 @@ private:
     QPointer<QQuickItem> m_editor;
     QPointer<QQuickItem> m_address;
     QPointer<QQuickItem> m_prefix;
+    QPointer<QQuickWindow> m_window;
     // The address editor's text fields, whose keys the rules see before it does.
     QList<QPointer<QQuickItem>> m_addressParts;
     // A text written before the address editor came.

@@ -372,6 +372,18 @@ Item {
             compare(prefix().Accessible.description, data.description)
         }
 
+        // As widgets follow the language change Qt posts, with no call of the application's.
+        function test_thePrefixFieldFollowsANewLanguage() {
+            verify(accessibleReader.installLanguage("ko_KR"))
+            tryVerify(function() { return accessibleReader.name(prefix()) === "접두사 길이" })
+            compare(accessibleReader.description(prefix()),
+                    "0부터 32까지 또는 255.255.255.0 같은 넷마스크")
+            editor.family = NetworkField.IPv6
+            compare(accessibleReader.description(prefix()), "0부터 128까지")
+            accessibleReader.installLanguage("en")
+            tryVerify(function() { return accessibleReader.name(prefix()) === "prefix length" })
+        }
+
         // Its helper lives in the internal module, as AddressField's does.
         function test_importIPEditOffersNetworkFieldWithoutItsRules_data() {
             return [
