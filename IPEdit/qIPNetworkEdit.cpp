@@ -346,7 +346,6 @@ bool qIPNetworkEditPrivate::addressPartEvent(QEvent* event)
         NetworkEditRules::movesToPrefix(key->text().front())) {
         // As "." moves between octets; the prefix is selected, to be typed over.
         prefix->setFocus(Qt::TabFocusReason);
-        prefix->selectAll();
         return true;
     }
     if (role == NetworkEditRules::KeyRole::Paste)
