@@ -425,6 +425,8 @@ qIPNetworkEdit::qIPNetworkEdit(QWidget* parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // "address/prefix" reads left to right in every language, as the address itself does.
+    setLayoutDirection(Qt::LeftToRight);
     d->prefix->installEventFilter(this);
     connect(d->prefix, &QLineEdit::textChanged, this, [this] { d->reportChange(false); });
     connect(d->prefix, &QLineEdit::textEdited, this, [this] { d->reportChange(true); });

@@ -67,6 +67,7 @@ private slots:
     void lockedNetworkIPv6();
     void readOnly();
     void accessibleNames();
+    void prefixStaysRightOfTheAddressRightToLeft();
 };
 
 // Keys typed from the line edit before the editor: Tab enters the address, then the keys.
@@ -342,6 +343,17 @@ void tst_qIPNetworkEdit::accessibleNames()
     QCOMPARE(prefix->text(QAccessible::Name), QStringLiteral("prefix length"));
     editor.setFamily(qIPNetworkEdit::IPv6);
     QCOMPARE(editor.prefixEdit()->accessibleDescription(), QStringLiteral("0 to 128"));
+}
+
+// "10.0.0.0/8" is written left to right in every language: a right-to-left window does not
+// put the prefix before the address.
+void tst_qIPNetworkEdit::prefixStaysRightOfTheAddressRightToLeft()
+{
+    Window window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    window.resize(400, 120);
+    QVERIFY(window.showActive());
+    QVERIFY(window.editor->prefixEdit()->x() > window.editor->addressEdit()->x());
 }
 
 QTEST_MAIN(tst_qIPNetworkEdit)
