@@ -9,6 +9,7 @@
 #include <IPEdit/qIPByteEdit.h>
 #include <IPEdit/qIPEdit.h>
 #include <IPEdit/qIPEditDelegate.h>
+#include <IPEdit/qIPNetworkEdit.h>
 #include <IPEdit/qIPv6Edit.h>
 #include <IPEdit/qIPv6EditDelegate.h>
 

@@ -84,6 +84,13 @@ public:
     // length, anything else as it is.
     QString writtenText(const QString& text) const;
 
+    // Whether a focus going away with this reason leaves the prefix field, as for the
+    // address fields.
+    static bool leavesField(Qt::FocusReason reason)
+    {
+        return Address6EditRules::leavesField(reason);
+    }
+
     // Whether the character typed in the address field moves the focus to the prefix field.
     static bool movesToPrefix(QChar character) { return character == u'/'; }
 

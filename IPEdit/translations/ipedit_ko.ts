@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>0 to 32, or a netmask such as 255.255.255.0</source>
-        <translation>0부터 32까지 또는 255.255.255.0 같은 넷마스크</translation>
+        <translation>0부터 32까지, 또는 255.255.255.0 같은 넷마스크</translation>
     </message>
     <message>
         <source>0 to 128</source>

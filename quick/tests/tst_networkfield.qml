@@ -377,7 +377,7 @@ Item {
             verify(accessibleReader.installLanguage("ko_KR"))
             tryVerify(function() { return accessibleReader.name(prefix()) === "접두사 길이" })
             compare(accessibleReader.description(prefix()),
-                    "0부터 32까지 또는 255.255.255.0 같은 넷마스크")
+                    "0부터 32까지, 또는 255.255.255.0 같은 넷마스크")
             editor.family = NetworkField.IPv6
             compare(accessibleReader.description(prefix()), "0부터 128까지")
             accessibleReader.installLanguage("en")
