@@ -163,11 +163,32 @@ void NetworkFieldRules::setEditor(QQuickItem* editor)
 
 void NetworkFieldRules::watchWindow(QQuickWindow* window)
 {
-    if (m_window)
+    if (m_window) {
         m_window->removeEventFilter(this);
+        disconnect(m_window, nullptr, this, nullptr);
+    }
     m_window = window;
-    if (window)
-        window->installEventFilter(this);
+    if (!window)
+        return;
+    window->installEventFilter(this);
+    // Told after the focus events of a move: while they are delivered, this is still where
+    // the focus came from.
+    connect(window, &QQuickWindow::activeFocusItemChanged, this,
+            [this] { m_focusWasInside = focusIsInside(); });
+}
+
+void NetworkFieldRules::enterPastLockedOctets()
+{
+    int free = 0;
+    while (free < 4 && m_rules.isOctetLocked(free))
+        ++free;
+    QQuickItem* target =
+        free < m_addressParts.size() ? m_addressParts[free].data() : m_prefix.data();
+    if (!target || !focusIsInside())
+        return;
+    // Selected to be typed over, as the entry would have selected field 0.
+    target->forceActiveFocus(Qt::TabFocusReason);
+    QMetaObject::invokeMethod(target, "selectAll");
 }
 
 void NetworkFieldRules::setAddressEditor(QQuickItem* addressEditor)
@@ -308,7 +329,7 @@ bool NetworkFieldRules::prefixEvent(QEvent* event)
             QMetaObject::invokeMethod(m_prefix, "selectAll");
         return false;
     case QEvent::FocusOut:
-        if (IPEdit::Address6EditRules::leavesField(static_cast<QFocusEvent*>(event)->reason())) {
+        if (NetworkEditRules::leavesField(static_cast<QFocusEvent*>(event)->reason())) {
             writePrefix(m_prefixText);
             finishIfLeft();
         }
@@ -320,7 +341,16 @@ bool NetworkFieldRules::prefixEvent(QEvent* event)
 
 bool NetworkFieldRules::addressPartEvent(QQuickItem* part, QEvent* event)
 {
+    // A locked network's octets: for an IPv4 address, the list holds field 0 to 3 in order.
+    const int octet = isIPv4(m_rules) ? int(m_addressParts.indexOf(part)) : -1;
     switch (event->type()) {
+    case QEvent::FocusIn:
+        // The address editor takes every entry at its first octet; with that octet locked the
+        // entry goes on to the first one the user may type, once the editor's entry is over.
+        if (octet == 0 && m_rules.isOctetLocked(0) && !m_focusWasInside)
+            QMetaObject::invokeMethod(this, &NetworkFieldRules::enterPastLockedOctets,
+                                      Qt::QueuedConnection);
+        return false;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         const NetworkEditRules::KeyRole role =
@@ -329,6 +359,14 @@ bool NetworkFieldRules::addressPartEvent(QQuickItem* part, QEvent* event)
             NetworkEditRules::movesToPrefix(key->text().front()) && m_prefix) {
             // As "." moves between octets.
             m_prefix->forceActiveFocus(Qt::TabFocusReason);
+            key->accept();
+            return true;
+        }
+        // An octet the locked network covers whole is read-only, but its "." still moves on.
+        if (octet >= 0 && m_rules.isOctetLocked(octet) && !m_rules.isReadOnly() &&
+            ((role == NetworkEditRules::KeyRole::Character && key->text() != u".") ||
+             role == NetworkEditRules::KeyRole::Edit || role == NetworkEditRules::KeyRole::Undo)) {
+            Q_EMIT rejected();
             key->accept();
             return true;
         }

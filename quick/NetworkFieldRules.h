@@ -97,6 +97,7 @@ protected:
 private:
     // The window's LanguageChange, which Qt sends every window when a catalogue comes or goes.
     void watchWindow(QQuickWindow* window);
+    void enterPastLockedOctets();
     bool prefixEvent(QEvent* event);
     bool addressPartEvent(QQuickItem* part, QEvent* event);
     bool pasteIntoAddress(const QString& text);
@@ -129,6 +130,7 @@ private:
     QString m_pendingAddress;
     QString m_prefixText;
     bool m_writing = false;
+    bool m_focusWasInside = false;
     bool m_applyingToPrefix = false;
     bool m_reportedAcceptable = false;
     bool m_reportedBlank = true;

@@ -332,6 +332,26 @@ Item {
             verify(!prefix().readOnly)
         }
 
+        function test_lockedOctetsAreSkippedOnEntryAndRefuseTyping() {
+            editor.lockedNetwork = "192.168.0.0/16"
+            keyClick(Qt.Key_Tab)
+            var field2 = findChild(editor.addressField, "field2")
+            tryVerify(function() { return field2.activeFocus })
+            type("5.7")
+            compare(editor.text, "192.168.5.7/16")
+            compare(rejectedSpy.count, 0)
+            // From inside, a locked octet is reached, but not typed into.
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(findChild(editor.addressField, "field1").activeFocus)
+            wait(0)
+            verify(findChild(editor.addressField, "field1").activeFocus)
+            keyClick("9")
+            keyClick(Qt.Key_Backspace)
+            compare(editor.text, "192.168.5.7/16")
+            compare(rejectedSpy.count, 2)
+        }
+
         function test_lockedIPv6NetworkKeepsItsBitsOnLeaving() {
             editor.family = NetworkField.IPv6
             editor.lockedNetwork = "2001:db8:1::/48"
