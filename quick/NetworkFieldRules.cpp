@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "NetworkFieldRules.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -325,8 +326,16 @@ bool NetworkFieldRules::prefixEvent(QEvent* event)
     }
     case QEvent::FocusIn:
         // By the keyboard, "/" included, the prefix is selected to be typed over.
-        if (IPEdit::Address6EditRules::selectsOnEntry(static_cast<QFocusEvent*>(event)->reason()))
+        if (IPEdit::Address6EditRules::selectsOnEntry(static_cast<QFocusEvent*>(event)->reason())) {
             QMetaObject::invokeMethod(m_prefix, "selectAll");
+            // A TextInput tells screen readers of no selection: told as a line edit tells it,
+            // the selected prefix is read on entry.
+            if (QAccessible::isActive() && !m_prefixText.isEmpty()) {
+                QAccessibleTextSelectionEvent selected(m_prefix, 0, int(m_prefixText.size()));
+                selected.setCursorPosition(int(m_prefixText.size()));
+                QAccessible::updateAccessibility(&selected);
+            }
+        }
         return false;
     case QEvent::FocusOut:
         if (NetworkEditRules::leavesField(static_cast<QFocusEvent*>(event)->reason())) {
