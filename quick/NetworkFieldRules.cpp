@@ -30,6 +30,16 @@ void collectAddressParts(QQuickItem* item, QList<QPointer<QQuickItem>>& parts)
         collectAddressParts(child, parts);
 }
 
+// The X11 selection, for a middle button released over the item.
+std::optional<QString> middleClickSelection(const QQuickItem* item, QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection() ||
+        !item->contains(item->mapFromScene(mouse->scenePosition())))
+        return std::nullopt;
+    return QGuiApplication::clipboard()->text(QClipboard::Selection);
+}
+
 bool isIPv4(const NetworkEditRules& rules)
 {
     return rules.protocol() == QAbstractSocket::IPv4Protocol;
@@ -48,6 +58,7 @@ void NetworkFieldRules::setFamily(int family)
 {
     if (family == this->family())
         return;
+    const bool wasLocked = m_rules.isNetworkLocked();
     m_rules.setProtocol(family == 1 ? QAbstractSocket::IPv6Protocol
                                     : QAbstractSocket::IPv4Protocol);
     {
@@ -62,7 +73,8 @@ void NetworkFieldRules::setFamily(int family)
             writePrefix(QString());
         Q_EMIT familyChanged();
         Q_EMIT prefixDescriptionChanged();
-        Q_EMIT lockedNetworkChanged();
+        if (wasLocked)
+            Q_EMIT lockedNetworkChanged();
     }
     reportChange(false);
 }
@@ -316,12 +328,10 @@ bool NetworkFieldRules::prefixEvent(QEvent* event)
     }
     case QEvent::MouseButtonRelease: {
         // The X11 middle click, which the field would answer with a raw insertion.
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::MiddleButton ||
-            !QGuiApplication::clipboard()->supportsSelection() ||
-            !m_prefix->contains(m_prefix->mapFromScene(mouse->scenePosition())))
+        const std::optional<QString> selection = middleClickSelection(m_prefix, event);
+        if (!selection)
             return false;
-        pasteIntoPrefix(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        pasteIntoPrefix(*selection);
         return true;
     }
     case QEvent::FocusIn:
@@ -397,12 +407,8 @@ bool NetworkFieldRules::addressPartEvent(QQuickItem* part, QEvent* event)
     }
     case QEvent::MouseButtonRelease: {
         // The X11 middle click of an "address/prefix" fills both fields, as Ctrl+V does.
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::MiddleButton ||
-            !QGuiApplication::clipboard()->supportsSelection() ||
-            !part->contains(part->mapFromScene(mouse->scenePosition())))
-            return false;
-        return pasteIntoAddress(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        const std::optional<QString> selection = middleClickSelection(part, event);
+        return selection && pasteIntoAddress(*selection);
     }
     default:
         return false;
