@@ -117,6 +117,27 @@ Item {
             leave()
         }
 
+        // A Korean input method, a touch keyboard: commits go through the rules as keys do.
+        function test_inputMethodCommits_data() {
+            return [
+                { tag: "a \"/\" committed in the address moves on",
+                  commits: ["10.0.0.1", "/", "24"], text: "10.0.0.1/24", rejected: 0 },
+                { tag: "a netmask committed at once becomes its length",
+                  commits: ["10.0.0.1", "/", "255.255.0.0"], text: "10.0.0.1/16", rejected: 0 },
+                { tag: "letters committed into the prefix are refused",
+                  commits: ["10.0.0.1", "/", "2ㄱ4"], text: "10.0.0.1/24", rejected: 1 },
+            ]
+        }
+
+        function test_inputMethodCommits(data) {
+            keyClick(Qt.Key_Tab)
+            for (var i = 0; i < data.commits.length; ++i)
+                inputMethod.commit(editor.addressField, data.commits[i])
+            compare(editor.text, data.text)
+            verify(prefix().activeFocus)
+            compare(rejectedSpy.count, data.rejected)
+        }
+
         function test_slashSelectsThePrefixToBeTypedOver() {
             editor.text = "10.0.0.1/8"
             keyClick(Qt.Key_Tab)
