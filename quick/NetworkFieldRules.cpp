@@ -65,15 +65,19 @@ void NetworkFieldRules::setFamily(int family)
         const QScopedValueRollback<bool> writing(m_writing, true);
         // The address editor of the other family comes empty, but for a text written before
         // the first editor came: QML sets an object's properties in no order of its own.
-        if (m_address)
+        if (m_address) {
             m_pendingAddress.clear();
+            m_pendingLock.clear();
+        }
         stopWatchingAddress();
         m_address = nullptr;
+        if (!m_pendingLock.isEmpty())
+            m_rules.setLockedNetwork(Subnet::fromString(m_pendingLock));
         if (!m_rules.isAcceptable(m_prefixText))
             writePrefix(QString());
         Q_EMIT familyChanged();
         Q_EMIT prefixDescriptionChanged();
-        if (wasLocked)
+        if (wasLocked || m_rules.isNetworkLocked())
             Q_EMIT lockedNetworkChanged();
     }
     reportChange(false);
@@ -113,6 +117,9 @@ QString NetworkFieldRules::lockedNetwork() const
 void NetworkFieldRules::setLockedNetwork(const QString& network)
 {
     const Subnet before = m_rules.lockedNetwork();
+    // Kept for the family, which QML may set after it while the editor is made.
+    if (!m_address)
+        m_pendingLock = network;
     m_rules.setLockedNetwork(Subnet::fromString(network));
     applyLock();
     if (m_rules.lockedNetwork() != before)

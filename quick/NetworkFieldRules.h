@@ -128,6 +128,8 @@ private:
     QList<QPointer<QQuickItem>> m_addressParts;
     // A text written before the address editor came.
     QString m_pendingAddress;
+    // A locked network given before the address editor came.
+    QString m_pendingLock;
     QString m_prefixText;
     bool m_writing = false;
     bool m_focusWasInside = false;

@@ -33,6 +33,14 @@ Item {
         width: 500
     }
 
+    NetworkField {
+        id: lockedAtStart
+        lockedNetwork: "2001:db8::/32"
+        family: NetworkField.IPv6
+        x: 10; y: 210
+        width: 500
+    }
+
     // The system clipboard, through a line edit's own copy and paste.
     TextInput {
         id: clipboardProbe
@@ -299,6 +307,12 @@ Item {
             compare(writtenAtStart.text, "2001:db8::1/64")
             compare(writtenAtStart.addressField.text, "2001:db8::1")
             compare(findChild(writtenAtStart, "prefix").text, "64")
+        }
+
+        function test_lockedWithItsFamilyInEitherOrder() {
+            compare(lockedAtStart.lockedNetwork, "2001:db8::/32")
+            compare(lockedAtStart.text, "2001:db8::/32")
+            verify(findChild(lockedAtStart, "prefix").readOnly)
         }
 
         function test_familyChange_data() {
