@@ -8,7 +8,7 @@ import IPEdit
 Item {
     id: top
     width: 600
-    height: 260
+    height: 300
 
     TextField {
         id: before
@@ -33,11 +33,19 @@ Item {
         width: 500
     }
 
+    // The same in both orders of declaration: QML sets them in an order of its own.
     NetworkField {
         id: lockedAtStart
+        family: NetworkField.IPv6
+        lockedNetwork: "2001:db8::/32"
+        x: 10; y: 210
+        width: 500
+    }
+    NetworkField {
+        id: lockedBeforeItsFamily
         lockedNetwork: "2001:db8::/32"
         family: NetworkField.IPv6
-        x: 10; y: 210
+        x: 10; y: 250
         width: 500
     }
 
@@ -309,10 +317,17 @@ Item {
             compare(findChild(writtenAtStart, "prefix").text, "64")
         }
 
-        function test_lockedWithItsFamilyInEitherOrder() {
-            compare(lockedAtStart.lockedNetwork, "2001:db8::/32")
-            compare(lockedAtStart.text, "2001:db8::/32")
-            verify(findChild(lockedAtStart, "prefix").readOnly)
+        function test_lockedWithItsFamilyInEitherOrder_data() {
+            return [
+                { tag: "family declared first", editor: lockedAtStart },
+                { tag: "locked network declared first", editor: lockedBeforeItsFamily },
+            ]
+        }
+
+        function test_lockedWithItsFamilyInEitherOrder(data) {
+            compare(data.editor.lockedNetwork, "2001:db8::/32")
+            compare(data.editor.text, "2001:db8::/32")
+            verify(findChild(data.editor, "prefix").readOnly)
         }
 
         function test_familyChange_data() {
