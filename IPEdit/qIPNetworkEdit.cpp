@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <IPEdit/qIPNetworkEdit.h>
 
+#include "BuddyLabel.h"
 #include "NetworkEditRules.h"
 
 #include <IPEdit/HostAddress.h>
@@ -324,6 +325,11 @@ bool qIPNetworkEditPrivate::prefixEvent(QEvent* event)
     case QEvent::ContextMenu:
         showPrefixMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
+    case QEvent::Show:
+        // A buddy label comes after the editor: shown, the fields are named for a screen
+        // reader reading the form.
+        retranslate();
+        return false;
     case QEvent::FocusOut:
         if (NetworkEditRules::leavesField(static_cast<QFocusEvent*>(event)->reason())) {
             writePrefix(prefix->text());
@@ -410,6 +416,12 @@ void qIPNetworkEditPrivate::reportAcceptability()
 
 void qIPNetworkEditPrivate::retranslate()
 {
+    // The editor's name (its own, or its buddy label's) is the address editor's, which a
+    // screen reader reads with the address; the prefix field has its own.
+    QString name = q->accessibleName();
+    if (name.isEmpty())
+        name = IPEdit::buddyLabelText(q);
+    q->addressEdit()->setAccessibleName(name);
     prefix->setAccessibleName(NetworkEditRules::prefixAccessibleName());
     prefix->setAccessibleDescription(rules.prefixAccessibleDescription());
     prefix->setInputMethodHints(rules.prefixInputMethodHints());

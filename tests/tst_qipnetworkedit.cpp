@@ -68,6 +68,7 @@ private slots:
     void readOnly();
     void accessibleNames();
     void prefixStaysRightOfTheAddressRightToLeft();
+    void buddyLabelNamesTheAddress();
 };
 
 // Keys typed from the line edit before the editor: Tab enters the address, then the keys.
@@ -343,6 +344,24 @@ void tst_qIPNetworkEdit::accessibleNames()
     QCOMPARE(prefix->text(QAccessible::Name), QStringLiteral("prefix length"));
     editor.setFamily(qIPNetworkEdit::IPv6);
     QCOMPARE(editor.prefixEdit()->accessibleDescription(), QStringLiteral("0 to 128"));
+}
+
+// A screen reader reads the address under the label's name, as for an address editor alone.
+void tst_qIPNetworkEdit::buddyLabelNamesTheAddress()
+{
+    QWidget form;
+    auto* label = new QLabel(QStringLiteral("&Network:"), &form);
+    auto* editor = new qIPNetworkEdit(&form);
+    label->setBuddy(editor);
+    editor->setText(QStringLiteral("192.168.1.10/24"));
+    form.show();
+    QAccessibleInterface* address = QAccessible::queryAccessibleInterface(editor->addressEdit());
+    QVERIFY(address);
+    QCOMPARE(address->text(QAccessible::Name), QStringLiteral("Network:"));
+    QCOMPARE(address->text(QAccessible::Value), QStringLiteral("192.168.1.10"));
+    // The family's other editor is named too.
+    editor->setFamily(qIPNetworkEdit::IPv6);
+    QCOMPARE(editor->addressEdit()->accessibleName(), QStringLiteral("Network:"));
 }
 
 // "10.0.0.0/8" is written left to right in every language: a right-to-left window does not
