@@ -54,6 +54,7 @@ public:
     void finishIfLeft();
     void reportChange(bool edited);
     void reportAcceptability();
+    void reportWarning();
     void retranslate();
 
     qIPNetworkEdit* const q;
@@ -70,6 +71,7 @@ public:
     // the changes it makes are reported once it is over.
     bool writing = false;
     bool reportedAcceptable = false;
+    QString reportedWarning;
 };
 
 qIPNetworkEditPrivate::qIPNetworkEditPrivate(qIPNetworkEdit* owner)
@@ -403,6 +405,7 @@ void qIPNetworkEditPrivate::reportChange(bool edited)
     }
     Q_EMIT q->textChanged(q->text());
     reportAcceptability();
+    reportWarning();
 }
 
 void qIPNetworkEditPrivate::reportAcceptability()
@@ -412,6 +415,15 @@ void qIPNetworkEditPrivate::reportAcceptability()
         return;
     reportedAcceptable = acceptable;
     Q_EMIT q->acceptableInputChanged(acceptable);
+}
+
+void qIPNetworkEditPrivate::reportWarning()
+{
+    const QString warning = q->addressWarning();
+    if (warning == reportedWarning)
+        return;
+    reportedWarning = warning;
+    Q_EMIT q->addressWarningChanged(warning);
 }
 
 void qIPNetworkEditPrivate::retranslate()
@@ -513,6 +525,11 @@ void qIPNetworkEdit::setLockedNetwork(const Subnet& network)
 {
     d->rules.setLockedNetwork(network);
     d->applyLock();
+}
+
+QString qIPNetworkEdit::addressWarning() const
+{
+    return NetworkEditRules::addressWarning(subnet());
 }
 
 bool qIPNetworkEdit::isReadOnly() const

@@ -69,6 +69,7 @@ private slots:
     void accessibleNames();
     void prefixStaysRightOfTheAddressRightToLeft();
     void buddyLabelNamesTheAddress();
+    void addressWarningWhileTyping();
 };
 
 // Keys typed from the line edit before the editor: Tab enters the address, then the keys.
@@ -373,6 +374,24 @@ void tst_qIPNetworkEdit::prefixStaysRightOfTheAddressRightToLeft()
     window.resize(400, 120);
     QVERIFY(window.showActive());
     QVERIFY(window.editor->prefixEdit()->x() > window.editor->addressEdit()->x());
+}
+
+void tst_qIPNetworkEdit::addressWarningWhileTyping()
+{
+    Window window;
+    QVERIFY(window.showActive());
+    QSignalSpy warnings(window.editor, &qIPNetworkEdit::addressWarningChanged);
+    typeKeys(QStringLiteral("<Tab>192.168.1.0/24"));
+    QCOMPARE(window.editor->addressWarning(),
+             QStringLiteral("This is the network address, not a host"));
+    // The prefix typed over: /31 makes both addresses hosts.
+    typeKeys(QStringLiteral("<BS><BS>31"));
+    QVERIFY(window.editor->addressWarning().isEmpty());
+    window.editor->setText(QStringLiteral("192.168.1.255/24"));
+    QCOMPARE(window.editor->addressWarning(),
+             QStringLiteral("This is the broadcast address, not a host"));
+    QCOMPARE(warnings.count(), 3);
+    QCOMPARE(warnings.last().at(0).toString(), window.editor->addressWarning());
 }
 
 QTEST_MAIN(tst_qIPNetworkEdit)
