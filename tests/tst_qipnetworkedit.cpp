@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TypeKeys.h"
 
+#include <IPEdit/Translation.h>
 #include <IPEdit/qIPEdit.h>
 #include <IPEdit/qIPNetworkEdit.h>
 #include <IPEdit/qIPv6Edit.h>
@@ -70,6 +71,7 @@ private slots:
     void prefixStaysRightOfTheAddressRightToLeft();
     void buddyLabelNamesTheAddress();
     void addressWarningWhileTyping();
+    void koreanCatalogue();
 };
 
 // Keys typed from the line edit before the editor: Tab enters the address, then the keys.
@@ -392,6 +394,21 @@ void tst_qIPNetworkEdit::addressWarningWhileTyping()
              QStringLiteral("This is the broadcast address, not a host"));
     QCOMPARE(warnings.count(), 3);
     QCOMPARE(warnings.last().at(0).toString(), window.editor->addressWarning());
+}
+
+void tst_qIPNetworkEdit::koreanCatalogue()
+{
+    QVERIFY(IPEdit::installTranslator(QLocale(QLocale::Korean, QLocale::SouthKorea)));
+    qIPNetworkEdit editor;
+    QCOMPARE(editor.prefixEdit()->accessibleName(), QStringLiteral("접두사 길이"));
+    QCOMPARE(editor.prefixEdit()->accessibleDescription(),
+             QStringLiteral("0부터 32까지, 또는 255.255.255.0 같은 넷마스크"));
+    editor.setText(QStringLiteral("10.0.0.0/8"));
+    QCOMPARE(editor.addressWarning(), QStringLiteral("호스트가 아닌 네트워크 주소입니다"));
+    // Back to the source language, and the editor follows it.
+    QVERIFY(!IPEdit::installTranslator(QLocale(QLocale::English)));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(editor.prefixEdit()->accessibleName(), QStringLiteral("prefix length"));
 }
 
 QTEST_MAIN(tst_qIPNetworkEdit)
