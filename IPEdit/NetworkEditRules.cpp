@@ -227,6 +227,17 @@ QHostAddress NetworkEditRules::withLockedNetwork(const QHostAddress& address) co
     return QHostAddress(bytes);
 }
 
+QString NetworkEditRules::addressWarning(const Subnet& subnet)
+{
+    if (subnet.isNetworkAddress())
+        return QCoreApplication::translate("NetworkEditRules",
+                                           "This is the network address, not a host");
+    if (subnet.isBroadcastAddress())
+        return QCoreApplication::translate("NetworkEditRules",
+                                           "This is the broadcast address, not a host");
+    return QString();
+}
+
 QString NetworkEditRules::prefixAccessibleName()
 {
     return QCoreApplication::translate("NetworkEditRules", "prefix length");

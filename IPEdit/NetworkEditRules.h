@@ -115,6 +115,10 @@ public:
     // or of the other protocol.
     QHostAddress withLockedNetwork(const QHostAddress& address) const;
 
+    // What a settings page tells of an address that stands for its network rather than a host
+    // (IPv4 /0 to /30 only): its network address or its broadcast address; empty otherwise.
+    static QString addressWarning(const Subnet& subnet);
+
     // What a screen reader calls the prefix field, and how it describes it.
     static QString prefixAccessibleName();
     QString prefixAccessibleDescription() const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <IPEdit/qIPNetworkEdit.h>
 
+#include "BuddyLabel.h"
 #include "NetworkEditRules.h"
 
 #include <IPEdit/HostAddress.h>
@@ -53,6 +54,7 @@ public:
     void finishIfLeft();
     void reportChange(bool edited);
     void reportAcceptability();
+    void reportWarning();
     void retranslate();
 
     qIPNetworkEdit* const q;
@@ -69,6 +71,7 @@ public:
     // the changes it makes are reported once it is over.
     bool writing = false;
     bool reportedAcceptable = false;
+    QString reportedWarning;
 };
 
 qIPNetworkEditPrivate::qIPNetworkEditPrivate(qIPNetworkEdit* owner)
@@ -324,6 +327,11 @@ bool qIPNetworkEditPrivate::prefixEvent(QEvent* event)
     case QEvent::ContextMenu:
         showPrefixMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
+    case QEvent::Show:
+        // A buddy label comes after the editor: shown, the fields are named for a screen
+        // reader reading the form.
+        retranslate();
+        return false;
     case QEvent::FocusOut:
         if (NetworkEditRules::leavesField(static_cast<QFocusEvent*>(event)->reason())) {
             writePrefix(prefix->text());
@@ -397,6 +405,7 @@ void qIPNetworkEditPrivate::reportChange(bool edited)
     }
     Q_EMIT q->textChanged(q->text());
     reportAcceptability();
+    reportWarning();
 }
 
 void qIPNetworkEditPrivate::reportAcceptability()
@@ -408,8 +417,23 @@ void qIPNetworkEditPrivate::reportAcceptability()
     Q_EMIT q->acceptableInputChanged(acceptable);
 }
 
+void qIPNetworkEditPrivate::reportWarning()
+{
+    const QString warning = q->addressWarning();
+    if (warning == reportedWarning)
+        return;
+    reportedWarning = warning;
+    Q_EMIT q->addressWarningChanged(warning);
+}
+
 void qIPNetworkEditPrivate::retranslate()
 {
+    // The editor's name (its own, or its buddy label's) is the address editor's, which a
+    // screen reader reads with the address; the prefix field has its own.
+    QString name = q->accessibleName();
+    if (name.isEmpty())
+        name = IPEdit::buddyLabelText(q);
+    q->addressEdit()->setAccessibleName(name);
     prefix->setAccessibleName(NetworkEditRules::prefixAccessibleName());
     prefix->setAccessibleDescription(rules.prefixAccessibleDescription());
     prefix->setInputMethodHints(rules.prefixInputMethodHints());
@@ -501,6 +525,11 @@ void qIPNetworkEdit::setLockedNetwork(const Subnet& network)
 {
     d->rules.setLockedNetwork(network);
     d->applyLock();
+}
+
+QString qIPNetworkEdit::addressWarning() const
+{
+    return NetworkEditRules::addressWarning(subnet());
 }
 
 bool qIPNetworkEdit::isReadOnly() const

@@ -26,6 +26,7 @@ class IPEDIT_EXPORT qIPNetworkEdit : public QWidget
     Q_PROPERTY(QString Text READ text WRITE setText NOTIFY textChanged USER true)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
     Q_PROPERTY(bool acceptableInput READ hasAcceptableInput NOTIFY acceptableInputChanged)
+    Q_PROPERTY(QString addressWarning READ addressWarning NOTIFY addressWarningChanged)
 
 public:
     enum Family
@@ -64,6 +65,11 @@ public:
     IPEdit::Subnet lockedNetwork() const;
     void setLockedNetwork(const IPEdit::Subnet& network);
 
+    // Set while the address is the network's own address or its broadcast address rather than
+    // a host ("This is the network address, not a host"), for a settings page to show; empty
+    // otherwise, always for IPv6 and for /31 and /32.
+    QString addressWarning() const;
+
     // Read-only, both fields refuse typing, pasting and editing (inputRejected()).
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
@@ -88,6 +94,7 @@ Q_SIGNALS:
     // A typed character, a paste or an edit was refused in either field.
     void inputRejected();
     void acceptableInputChanged(bool acceptable);
+    void addressWarningChanged(const QString& warning);
     // The focus left the editor (not a move between its fields), or Enter was pressed in the
     // prefix field.
     void editingFinished();

@@ -22,12 +22,19 @@ def prefix_spoken(heard):
     return contains_run(entry, ["24", "selected", "prefix length text."])
 
 
+def address_spoken(heard):
+    # Tab into the editor: its label's name, then the whole address.
+    return contains_run(after(heard, "Host: text."), ["Network: text.", "192.168.1.10"])
+
+
 def main():
     skip_without_namespaces()
     check([], ["Tab", "slash"],
-          [("\"/\" in the address speaks the prefix field as prefix length and its value",
+          [("Tab into the editor speaks the label's name and the whole address",
+            address_spoken),
+           ("\"/\" in the address speaks the prefix field as prefix length and its value",
             prefix_spoken)])
-    print(f"{1 - len(failures)} passed, {len(failures)} failed")
+    print(f"{2 - len(failures)} passed, {len(failures)} failed")
     sys.exit(1 if failures else 0)
 
 

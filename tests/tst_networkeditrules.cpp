@@ -26,6 +26,8 @@ private slots:
     void lockedNetworkKeepsItsBits();
     void lockedOrReadOnlyRefusesPrefixEdits();
     void protocolChangeUnlocksAnotherProtocol();
+    void addressWarning_data();
+    void addressWarning();
 };
 
 static NetworkEditRules rulesFor(QAbstractSocket::NetworkLayerProtocol protocol)
@@ -352,6 +354,29 @@ void tst_NetworkEditRules::protocolChangeUnlocksAnotherProtocol()
     // The locked network is kept as its network address.
     rules.setLockedNetwork(Subnet::fromString(QStringLiteral("2001:db8::5/64")));
     QCOMPARE(rules.lockedNetwork().toString(), QStringLiteral("2001:db8::/64"));
+}
+
+void tst_NetworkEditRules::addressWarning_data()
+{
+    QTest::addColumn<QString>("subnet");
+    QTest::addColumn<QString>("warning");
+
+    const QString none;
+    QTest::newRow("a host") << "192.168.1.10/24" << none;
+    QTest::newRow("the network address") << "192.168.1.0/24"
+                                         << "This is the network address, not a host";
+    QTest::newRow("the broadcast address") << "192.168.1.255/24"
+                                           << "This is the broadcast address, not a host";
+    QTest::newRow("/31: both are hosts") << "10.0.0.0/31" << none;
+    QTest::newRow("/32: the one host") << "10.0.0.0/32" << none;
+    QTest::newRow("IPv6: the prefix's first address is a host") << "2001:db8::/64" << none;
+    QTest::newRow("no subnet") << "" << none;
+}
+
+void tst_NetworkEditRules::addressWarning()
+{
+    QFETCH(QString, subnet);
+    QTEST(NetworkEditRules::addressWarning(Subnet::fromString(subnet)), "warning");
 }
 
 QTEST_MAIN(tst_NetworkEditRules)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TypeKeys.h"
 
+#include <IPEdit/Translation.h>
 #include <IPEdit/qIPEdit.h>
 #include <IPEdit/qIPNetworkEdit.h>
 #include <IPEdit/qIPv6Edit.h>
@@ -68,6 +69,9 @@ private slots:
     void readOnly();
     void accessibleNames();
     void prefixStaysRightOfTheAddressRightToLeft();
+    void buddyLabelNamesTheAddress();
+    void addressWarningWhileTyping();
+    void koreanCatalogue();
 };
 
 // Keys typed from the line edit before the editor: Tab enters the address, then the keys.
@@ -345,6 +349,24 @@ void tst_qIPNetworkEdit::accessibleNames()
     QCOMPARE(editor.prefixEdit()->accessibleDescription(), QStringLiteral("0 to 128"));
 }
 
+// A screen reader reads the address under the label's name, as for an address editor alone.
+void tst_qIPNetworkEdit::buddyLabelNamesTheAddress()
+{
+    QWidget form;
+    auto* label = new QLabel(QStringLiteral("&Network:"), &form);
+    auto* editor = new qIPNetworkEdit(&form);
+    label->setBuddy(editor);
+    editor->setText(QStringLiteral("192.168.1.10/24"));
+    form.show();
+    QAccessibleInterface* address = QAccessible::queryAccessibleInterface(editor->addressEdit());
+    QVERIFY(address);
+    QCOMPARE(address->text(QAccessible::Name), QStringLiteral("Network:"));
+    QCOMPARE(address->text(QAccessible::Value), QStringLiteral("192.168.1.10"));
+    // The family's other editor is named too.
+    editor->setFamily(qIPNetworkEdit::IPv6);
+    QCOMPARE(editor->addressEdit()->accessibleName(), QStringLiteral("Network:"));
+}
+
 // "10.0.0.0/8" is written left to right in every language: a right-to-left window does not
 // put the prefix before the address.
 void tst_qIPNetworkEdit::prefixStaysRightOfTheAddressRightToLeft()
@@ -354,6 +376,39 @@ void tst_qIPNetworkEdit::prefixStaysRightOfTheAddressRightToLeft()
     window.resize(400, 120);
     QVERIFY(window.showActive());
     QVERIFY(window.editor->prefixEdit()->x() > window.editor->addressEdit()->x());
+}
+
+void tst_qIPNetworkEdit::addressWarningWhileTyping()
+{
+    Window window;
+    QVERIFY(window.showActive());
+    QSignalSpy warnings(window.editor, &qIPNetworkEdit::addressWarningChanged);
+    typeKeys(QStringLiteral("<Tab>192.168.1.0/24"));
+    QCOMPARE(window.editor->addressWarning(),
+             QStringLiteral("This is the network address, not a host"));
+    // The prefix typed over: /31 makes both addresses hosts.
+    typeKeys(QStringLiteral("<BS><BS>31"));
+    QVERIFY(window.editor->addressWarning().isEmpty());
+    window.editor->setText(QStringLiteral("192.168.1.255/24"));
+    QCOMPARE(window.editor->addressWarning(),
+             QStringLiteral("This is the broadcast address, not a host"));
+    QCOMPARE(warnings.count(), 3);
+    QCOMPARE(warnings.last().at(0).toString(), window.editor->addressWarning());
+}
+
+void tst_qIPNetworkEdit::koreanCatalogue()
+{
+    QVERIFY(IPEdit::installTranslator(QLocale(QLocale::Korean, QLocale::SouthKorea)));
+    qIPNetworkEdit editor;
+    QCOMPARE(editor.prefixEdit()->accessibleName(), QStringLiteral("접두사 길이"));
+    QCOMPARE(editor.prefixEdit()->accessibleDescription(),
+             QStringLiteral("0부터 32까지, 또는 255.255.255.0 같은 넷마스크"));
+    editor.setText(QStringLiteral("10.0.0.0/8"));
+    QCOMPARE(editor.addressWarning(), QStringLiteral("호스트가 아닌 네트워크 주소입니다"));
+    // Back to the source language, and the editor follows it.
+    QVERIFY(!IPEdit::installTranslator(QLocale(QLocale::English)));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(editor.prefixEdit()->accessibleName(), QStringLiteral("prefix length"));
 }
 
 QTEST_MAIN(tst_qIPNetworkEdit)

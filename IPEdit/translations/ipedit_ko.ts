@@ -43,6 +43,14 @@
         <source>0 to 128</source>
         <translation>0부터 128까지</translation>
     </message>
+    <message>
+        <source>This is the network address, not a host</source>
+        <translation>호스트가 아닌 네트워크 주소입니다</translation>
+    </message>
+    <message>
+        <source>This is the broadcast address, not a host</source>
+        <translation>호스트가 아닌 브로드캐스트 주소입니다</translation>
+    </message>
 </context>
 <context>
     <name>qIPEdit</name>

@@ -37,6 +37,9 @@ def test_typing_a_network(qtbot):
     qtbot.keyClicks(editor.prefixEdit(), "255.255.255.0")
     assert editor.text() == "10.0.0.1/24"
     assert editor.subnet() == Subnet.fromString("10.0.0.1/24")
+    assert editor.addressWarning() == ""
+    editor.setText("10.0.0.255/24")
+    assert editor.addressWarning() == "This is the broadcast address, not a host"
 
 
 def test_family_and_subnet(qtbot):
