@@ -26,6 +26,10 @@ FocusScope {
     // it: its prefix length is written and fixed, the address keeps its bits. Empty unlocks.
     property alias lockedNetwork: rules.lockedNetwork
     readonly property alias acceptableInput: rules.acceptableInput
+    // Set while the address is its network's own address or its broadcast address rather than
+    // a host ("This is the network address, not a host"), for a settings page to show; empty
+    // otherwise, always for IPv6 and for /31 and /32.
+    readonly property alias addressWarning: rules.addressWarning
     readonly property alias blank: rules.blank
     property alias readOnly: rules.readOnly
     // The address editor the family brought, and the prefix field.

@@ -131,6 +131,11 @@ bool NetworkFieldRules::acceptableInput() const
     return addressAcceptable() && m_rules.isAcceptable(m_prefixText);
 }
 
+QString NetworkFieldRules::addressWarning() const
+{
+    return NetworkEditRules::addressWarning(subnet().subnet());
+}
+
 bool NetworkFieldRules::blank() const
 {
     const bool addressBlank =
@@ -280,8 +285,11 @@ void NetworkFieldRules::clear()
 bool NetworkFieldRules::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window) {
-        if (event->type() == QEvent::LanguageChange)
+        if (event->type() == QEvent::LanguageChange) {
             Q_EMIT prefixDescriptionChanged();
+            m_reportedWarning = addressWarning();
+            Q_EMIT addressWarningChanged();
+        }
         return false;
     }
     if (watched == m_prefix)
@@ -630,6 +638,10 @@ void NetworkFieldRules::reportStates()
     if (acceptableInput() != m_reportedAcceptable) {
         m_reportedAcceptable = acceptableInput();
         Q_EMIT acceptableInputChanged();
+    }
+    if (addressWarning() != m_reportedWarning) {
+        m_reportedWarning = addressWarning();
+        Q_EMIT addressWarningChanged();
     }
     if (blank() != m_reportedBlank) {
         m_reportedBlank = blank();

@@ -27,6 +27,7 @@ class NetworkFieldRules : public QObject
     Q_PROPERTY(
         QString lockedNetwork READ lockedNetwork WRITE setLockedNetwork NOTIFY lockedNetworkChanged)
     Q_PROPERTY(bool acceptableInput READ acceptableInput NOTIFY acceptableInputChanged)
+    Q_PROPERTY(QString addressWarning READ addressWarning NOTIFY addressWarningChanged)
     Q_PROPERTY(bool blank READ blank NOTIFY blankChanged)
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     // Read-only while read-only or locked.
@@ -57,6 +58,9 @@ public:
     QString lockedNetwork() const;
     void setLockedNetwork(const QString& network);
     bool acceptableInput() const;
+    // Set while the address is its network's own or broadcast address rather than a host, from
+    // the rules; empty otherwise.
+    QString addressWarning() const;
     bool blank() const;
     bool readOnly() const;
     void setReadOnly(bool readOnly);
@@ -83,6 +87,7 @@ Q_SIGNALS:
     void textChanged();
     void textEdited();
     void acceptableInputChanged();
+    void addressWarningChanged();
     void blankChanged();
     void readOnlyChanged();
     void prefixReadOnlyChanged();
@@ -135,6 +140,7 @@ private:
     bool m_focusWasInside = false;
     bool m_applyingToPrefix = false;
     bool m_reportedAcceptable = false;
+    QString m_reportedWarning;
     bool m_reportedBlank = true;
     bool m_reportedPrefixReadOnly = false;
 };

@@ -276,6 +276,42 @@ Item {
             compare(editedSpy.count, 0)
         }
 
+        function test_addressWarning_data() {
+            return [
+                { tag: "a host", family: NetworkField.IPv4, text: "192.168.1.10/24",
+                  warning: "" },
+                { tag: "the network address", family: NetworkField.IPv4,
+                  text: "192.168.1.0/24", warning: "This is the network address, not a host" },
+                { tag: "the broadcast address", family: NetworkField.IPv4,
+                  text: "192.168.1.255/24",
+                  warning: "This is the broadcast address, not a host" },
+                { tag: "/31 has neither", family: NetworkField.IPv4, text: "10.0.0.0/31",
+                  warning: "" },
+                { tag: "IPv6 has neither", family: NetworkField.IPv6, text: "2001:db8::/64",
+                  warning: "" },
+            ]
+        }
+
+        function test_addressWarning(data) {
+            editor.family = data.family
+            editor.text = data.text
+            compare(editor.addressWarning, data.warning)
+            editor.clear()
+            compare(editor.addressWarning, "")
+        }
+
+        // Typed, the warning comes as the prefix makes the address its network's.
+        function test_addressWarningFollowsTyping() {
+            var warnings = []
+            var record = function() { warnings.push(editor.addressWarning) }
+            editor.addressWarningChanged.connect(record)
+            keyClick(Qt.Key_Tab)
+            type("10.0.0.0/8")
+            keyClick(Qt.Key_Backspace)
+            editor.addressWarningChanged.disconnect(record)
+            compare(warnings, ["This is the network address, not a host", ""])
+        }
+
         function test_subnetIsInvalidUntilBothFieldsAreWhole() {
             editor.text = "10.0.0.1/"
             verify(!editor.subnet.valid)
