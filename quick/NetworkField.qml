@@ -48,8 +48,8 @@ FocusScope {
     implicitWidth: fields.implicitWidth
     implicitHeight: fields.implicitHeight
 
-    // Each field is read by screen readers on its own: the address as a whole, the prefix as
-    // "prefix length" with its number.
+    // Each field is read by screen readers on its own: the address as a whole, named by a name
+    // given to the editor (else its own), the prefix as "prefix length" with its number.
     Accessible.ignored: true
 
     NetworkFieldRules {
@@ -109,6 +109,10 @@ FocusScope {
         id: ipv4Editor
         AddressField {
             objectName: "address"
+            Component.onCompleted: {
+                if (root.Accessible.name.length > 0)
+                    Accessible.name = Qt.binding(() => root.Accessible.name)
+            }
             onTextChanged: rules.addressTextChanged()
             onTextEdited: rules.addressEdited()
             onEditingFinished: rules.addressEditingFinished()
@@ -119,6 +123,10 @@ FocusScope {
         id: ipv6Editor
         Address6Field {
             objectName: "address"
+            Component.onCompleted: {
+                if (root.Accessible.name.length > 0)
+                    Accessible.name = Qt.binding(() => root.Accessible.name)
+            }
             onTextChanged: rules.addressTextChanged()
             onTextEdited: rules.addressEdited()
             onEditingFinished: rules.addressEditingFinished()

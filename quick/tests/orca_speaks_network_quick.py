@@ -3,7 +3,8 @@
 """Runs Orca against NetworkField's screen reader probe
 (quick/tests/screenreader_network_quick_probe) as tests/orca_speaks_network.py does for the
 widget, typing with real X11 keys: "/" typed in the address moves on to the prefix field,
-which Orca reads as its selected prefix and "prefix length".
+which Orca reads as its selected prefix and "prefix length"; the editor's name names its
+address.
   orca_speaks_network_quick.py PROBE"""
 import os
 import sys
@@ -16,15 +17,23 @@ from orca_speaks_network import contains_run  # noqa: E402
 def prefix_spoken(heard):
     # A Qt Quick text field leaving says no "Text unselected." as a line edit does: the prefix
     # is what Orca says after the address's first octet.
-    return contains_run(after(heard, "Octet 1 of 4 text."), ["24", "selected", "prefix length text."])
+    return contains_run(after(heard, "Octet 1 of 4 text."),
+                        ["24", "selected", "prefix length text."])
+
+
+def address_spoken(heard):
+    # Tab into the editor: the name given to it, then the whole address.
+    return contains_run(after(heard, "Host: text."), ["Network: text.", "192.168.1.10"])
 
 
 def main():
     skip_without_namespaces()
     check([], ["Tab", "slash"],
-          [("\"/\" in the address speaks the prefix field as prefix length and its value",
+          [("Tab into the editor speaks the editor's name and the whole address",
+            address_spoken),
+           ("\"/\" in the address speaks the prefix field as prefix length and its value",
             prefix_spoken)])
-    print(f"{1 - len(failures)} passed, {len(failures)} failed")
+    print(f"{2 - len(failures)} passed, {len(failures)} failed")
     sys.exit(1 if failures else 0)
 
 

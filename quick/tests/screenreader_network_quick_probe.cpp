@@ -20,7 +20,9 @@ Window {
     Column {
         x: 10; y: 5; spacing: 8
         TextField { text: "router"; focus: true; Accessible.name: "Host:" }
-        NetworkField { width: 400; text: "192.168.1.10/24" }
+        NetworkField {
+            width: 400; text: "192.168.1.10/24"; Accessible.name: "Network:"
+        }
         Button { text: "OK" }
     }
 }

@@ -8,7 +8,7 @@ import IPEdit
 Item {
     id: top
     width: 600
-    height: 300
+    height: 340
 
     TextField {
         id: before
@@ -46,6 +46,13 @@ Item {
         lockedNetwork: "2001:db8::/32"
         family: NetworkField.IPv6
         x: 10; y: 250
+        width: 500
+    }
+
+    NetworkField {
+        id: named
+        Accessible.name: "Gateway network"
+        x: 10; y: 290
         width: 500
     }
 
@@ -476,6 +483,12 @@ Item {
             editor.family = data.family
             compare(prefix().Accessible.name, "prefix length")
             compare(prefix().Accessible.description, data.description)
+        }
+
+        function test_aNameGivenToTheEditorNamesItsAddress() {
+            compare(accessibleReader.name(named.addressField), "Gateway network")
+            compare(accessibleReader.name(editor.addressField), "IP address")
+            compare(accessibleReader.name(findChild(named, "prefix")), "prefix length")
         }
 
         // As widgets follow the language change Qt posts, with no call of the application's.
