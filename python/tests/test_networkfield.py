@@ -33,6 +33,9 @@ Window {
     assert editor.property("acceptableInput")
     assert window.property("network") == "192.168.1.0"
     assert window.property("hostCount") == "254"
+    assert editor.property("addressWarning") == ""
+    editor.setProperty("text", "192.168.1.255/24")
+    assert editor.property("addressWarning") == "This is the broadcast address, not a host"
     editor.setProperty("family", 1)
     editor.setProperty("text", "2001:DB8::1/32")
     assert editor.property("text") == "2001:db8::1/32"
