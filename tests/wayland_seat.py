@@ -17,8 +17,8 @@ import time
 # Linux input event codes (linux/input-event-codes.h) of a US keyboard, by X keysym name.
 KEYCODES = {
     "Escape": 1, "minus": 12, "BackSpace": 14, "Tab": 15, "Return": 28, "Control_L": 29,
-    "comma": 51, "period": 52, "Shift_L": 42, "space": 57, "F2": 60, "Home": 102, "Up": 103,
-    "Left": 105, "Right": 106, "End": 107, "Down": 108, "Insert": 110, "Delete": 111,
+    "comma": 51, "period": 52, "slash": 53, "Shift_L": 42, "space": 57, "F2": 60, "Home": 102,
+    "Up": 103, "Left": 105, "Right": 106, "End": 107, "Down": 108, "Insert": 110, "Delete": 111,
     "Menu": 127,
 }
 KEYCODES.update({str(digit): 2 + (digit + 9) % 10 for digit in range(10)})

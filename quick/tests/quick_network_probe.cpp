@@ -4,7 +4,10 @@
 // "ready X Y" (the screen position of the centre of the address editor's field 1, or of its
 // one field), then "released" as each key or mouse button is released in the window; when it
 // is closed it prints the editor's text.
+// With --report-activation it prints "deactivated" and "activated" as the window loses and
+// regains the activation after that.
 //   quick_network_probe [--ipv6] [--clipboard=TEXT] [--selection=TEXT] [--text=TEXT]
+//                       [--report-activation]
 #include "FindItem.h"
 #include "IPv6ProbeOptions.h"
 #include "ReleaseReporter.h"
@@ -15,6 +18,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -77,11 +81,26 @@ int main(int argc, char** argv)
         std::printf("ready %d %d\n", centre.x(), centre.y());
         std::fflush(stdout);
     };
+    if (QCoreApplication::arguments().contains(u"--report-activation")) {
+        // Changes only: a window may be told it is active again while it is.
+        QObject::connect(window, &QWindow::activeChanged, window, [&, active = true]() mutable {
+            if (!ready || window->isActive() == active)
+                return;
+            active = window->isActive();
+            std::puts(active ? "activated" : "deactivated");
+            std::fflush(stdout);
+        });
+    }
     QObject::connect(window, &QWindow::activeChanged, window, announce);
     QObject::connect(window, &QQuickWindow::activeFocusItemChanged, window, announce);
     window->requestActivate(); // no window manager gives it the focus
 
     const int code = QGuiApplication::exec();
     std::printf("%s\n", editor->property("text").toString().toUtf8().constData());
+    std::fflush(stdout);
+    // Qt 6.4's Wayland client can hang in the application's destructor (see
+    // quick_typing_probe.cpp): there the probe ends without it, its result out.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        std::_Exit(code);
     return code;
 }
