@@ -11,6 +11,8 @@
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 using IPEdit::NetworkEditRules;
 using IPEdit::Subnet;
 
@@ -270,7 +272,10 @@ void NetworkFieldRules::prefixTextChanged()
     if (text == m_prefixText)
         return;
     m_prefixText = text;
-    if (m_writing || m_applyingToPrefix)
+    if (m_applyingToPrefix)
+        return;
+    m_prefixBeforeReplacement.reset();
+    if (m_writing)
         return;
     // The field's own edit: Backspace, Delete, cut, undo.
     reportChange(false);
@@ -317,8 +322,17 @@ bool NetworkFieldRules::prefixEvent(QEvent* event)
             pasteIntoPrefix(QGuiApplication::clipboard()->text());
             key->accept();
             return true;
-        case NetworkEditRules::KeyRole::Edit:
         case NetworkEditRules::KeyRole::Undo:
+            // A TextInput keeps a replacement's removal and insertion apart, and merges them
+            // with the typing before: the text before the replacement comes back in one
+            // step, as in a line edit.
+            if (m_prefixBeforeReplacement && !m_rules.refusesKey(role)) {
+                restorePrefix(*std::exchange(m_prefixBeforeReplacement, std::nullopt));
+                key->accept();
+                return true;
+            }
+            [[fallthrough]];
+        case NetworkEditRules::KeyRole::Edit:
             if (!m_rules.refusesKey(role))
                 return false;
             Q_EMIT rejected();
@@ -476,6 +490,21 @@ void NetworkFieldRules::applyToPrefix(const NetworkEditRules::Replacement& repla
     m_prefixText = m_prefix->property("text").toString();
     if (m_prefixText == before)
         return;
+    m_prefixBeforeReplacement.reset();
+    if (replacement.length > 0)
+        m_prefixBeforeReplacement = before;
+    reportChange(false);
+    reportChange(true);
+}
+
+void NetworkFieldRules::restorePrefix(const QString& text)
+{
+    {
+        const QScopedValueRollback<bool> applying(m_applyingToPrefix, true);
+        m_prefix->setProperty("text", text);
+        m_prefix->setProperty("cursorPosition", int(text.size()));
+    }
+    m_prefixText = text;
     reportChange(false);
     reportChange(true);
 }

@@ -13,6 +13,8 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 // The editing rules of the network editor for NetworkField.qml: it hands over its address
 // editor (an AddressField or an Address6Field) and its prefix TextField, and the rules watch
 // their keys, pastes and focus, edit the prefix field and write both.
@@ -110,6 +112,8 @@ private:
     void applyToPrefix(const IPEdit::NetworkEditRules::Replacement& replacement);
     void typeIntoPrefix(const QString& text);
     void pasteIntoPrefix(const QString& text);
+    // Writes the prefix field as the user's own edit, past the field's undo.
+    void restorePrefix(const QString& text);
     void writeAddress(const QString& text);
     void writePrefix(const QString& text);
     QString addressText() const;
@@ -136,6 +140,8 @@ private:
     // A locked network given before the address editor came.
     QString m_pendingLock;
     QString m_prefixText;
+    // The prefix before the last replacement of a selection, while nothing else has changed.
+    std::optional<QString> m_prefixBeforeReplacement;
     bool m_writing = false;
     bool m_focusWasInside = false;
     bool m_applyingToPrefix = false;

@@ -261,6 +261,16 @@ void tst_FrontEndsNetwork::cases_data()
                                                        << ""
                                                        << "<Tab>10.0.0.1/2/4"
                                                        << "10.0.0.1/24" << Focus::Prefix << 1 << 0;
+        row("undo after a netmask became its length gives the netmask back")
+            << false << "" << false << ""
+            << ""
+            << "<Tab>10.0.0.1/255.255.255.0<C-z>"
+            << "10.0.0.1/255.255.255." << Focus::Prefix << 0 << 0;
+        row("undo after typing over the selected prefix gives it back")
+            << false << "10.0.0.1/8" << false << ""
+            << ""
+            << "<Tab>10.0.0.1/16<C-z>"
+            << "10.0.0.1/8" << Focus::Prefix << 0 << 0;
         row("Enter in the prefix finishes and stays") << false << "" << false << ""
                                                       << ""
                                                       << "<Tab>10.0.0.1/24<Enter>"
