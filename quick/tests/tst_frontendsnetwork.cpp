@@ -271,6 +271,21 @@ void tst_FrontEndsNetwork::cases_data()
             << ""
             << "<Tab>10.0.0.1/16<C-z>"
             << "10.0.0.1/8" << Focus::Prefix << 0 << 0;
+        row("Shift+Tab from the prefix back to the address is no finish")
+            << false << "" << false << ""
+            << ""
+            << "<Tab>10.0.0.1/24<S-Tab>"
+            << "10.0.0.1/24" << Focus::Address << 0 << 0;
+        row("a netmask left unfinished stays as typed")
+            << false << "" << false << ""
+            << ""
+            << "<Tab>10.0.0.1/255.255.<Tab>"
+            << "10.0.0.1/255.255." << Focus::After << 0 << 1;
+        row("a paste without \"/\" is the address editor's own")
+            << false << "" << false << ""
+            << "10.1.2.3"
+            << "<Tab><C-v>"
+            << "10.1.2.3/" << Focus::Address << 0 << 0;
         row("Enter in the prefix finishes and stays") << false << "" << false << ""
                                                       << ""
                                                       << "<Tab>10.0.0.1/24<Enter>"
