@@ -132,10 +132,15 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     }();
     Q_UNUSED(accessibleFactoryInstalled);
 
+    // Literal names share their text, where composed ones would each hold a copy.
+    const QString fieldNames[] = {QStringLiteral("ByteEdit0"), QStringLiteral("ByteEdit1"),
+                                  QStringLiteral("ByteEdit2"), QStringLiteral("ByteEdit3")};
+    const QString dotNames[] = {QStringLiteral("DotLabel0"), QStringLiteral("DotLabel1"),
+                                QStringLiteral("DotLabel2"), QStringLiteral("DotLabel3")};
     for (int i = 0; i < 4; ++i) {
         auto* field = new qIPByteEdit(this);
         d->FByteEdits[i] = field;
-        field->setObjectName(QStringLiteral("ByteEdit%1").arg(i));
+        field->setObjectName(fieldNames[i]);
         field->setAutoSelect(false);
         field->setTag(i);
         field->setInputLimit(AddressEditRules::InputLimit);
@@ -173,7 +178,7 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         // The fourth dot, after the last field, is a part too, hidden and empty.
         auto* dot = new QLabel(this);
         d->FDotLabels[i] = dot;
-        dot->setObjectName(QStringLiteral("DotLabel%1").arg(i));
+        dot->setObjectName(dotNames[i]);
         dot->setAlignment(Qt::AlignCenter);
         if (i < 3)
             dot->setText(QStringLiteral("."));
