@@ -34,7 +34,15 @@ AddressFieldItem {
     function fieldMinimum(field) { return rules.fieldMinimum(field) }
     function fieldMaximum(field) { return rules.fieldMaximum(field) }
 
-    Component.onCompleted: rules.setEditor(root)
+    // The fields are all made by now: one handler here gives them to the rules, where one in
+    // each field cost every field an attached object and a handler of its own.
+    Component.onCompleted: {
+        rules.setField(0, field0)
+        rules.setField(1, field1)
+        rules.setField(2, field2)
+        rules.setField(3, field3)
+        rules.setEditor(root)
+    }
 
     // The focus given to the editor itself (focus: true, forceActiveFocus()) goes on to a field.
     onActiveFocusChanged: if (activeFocus) rules.focusAField()
@@ -157,7 +165,6 @@ AddressFieldItem {
 
     // One octet field; the rules know it by its index.
     component OctetField: TextInput {
-        id: field
         required property int index
         // At least 24 px each way, a pointer target's least (WCAG 2.5.8).
         width: Math.max(metrics.advanceWidth + 8, 24)
@@ -185,7 +192,6 @@ AddressFieldItem {
         }
         onTextEdited: rules.edited(index)
         onActiveFocusChanged: rules.focusChanged(index, activeFocus)
-        Component.onCompleted: rules.setField(index, field)
 
         // Passive: the field still places its caret and selects with the pointer.
         TapHandler {
