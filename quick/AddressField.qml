@@ -41,6 +41,8 @@ AddressFieldItem {
         rules.setField(1, field1)
         rules.setField(2, field2)
         rules.setField(3, field3)
+        rules.setFrame(frame)
+        frame.parent = root
         rules.setEditor(root)
     }
 
@@ -78,10 +80,6 @@ AddressFieldItem {
         focus: true
         enabled: root.enabled
         Accessible.ignored: true
-        Component.onCompleted: {
-            rules.setFrame(frame)
-            parent = root
-        }
 
         // Written out rather than repeated: a Repeater and its delegates' rows cost more to
         // make and hold than the fields themselves. The fourth dot of the widget has no
