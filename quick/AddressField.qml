@@ -180,10 +180,8 @@ AddressFieldItem {
         // The rules refuse edits while read-only; the field follows them so
         // that it neither edits nor asks an input method for text then.
         readOnly: rules.readOnly
+        // Its name, description and read-only state come from the rules.
         Accessible.role: Accessible.EditableText
-        Accessible.name: rules.fieldAccessibleNames[index]
-        Accessible.description: rules.fieldAccessibleDescriptions[index]
-        Accessible.readOnly: root.readOnly
         Keys.onPressed: (event) => {
             event.accepted = rules.keyPressed(index, event.key, event.text,
                                               event.modifiers)
