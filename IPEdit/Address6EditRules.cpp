@@ -130,9 +130,9 @@ bool Address6EditRules::isAcceptable(const QString& text) const
     return IPv6Text::parse(text, m_allowZone).has_value();
 }
 
-bool Address6EditRules::leavesField(Qt::FocusReason reason)
+bool Address6EditRules::leavesField(Qt::FocusReason reason, bool windowActive)
 {
-    const AddressEditRules::FocusCause cause = AddressEditRules::focusCause(reason);
+    const AddressEditRules::FocusCause cause = AddressEditRules::focusCause(reason, windowActive);
     return cause != AddressEditRules::FocusCause::Lent &&
            cause != AddressEditRules::FocusCause::WindowDeactivation;
 }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QQuickWindow>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -162,10 +163,14 @@ bool Address6FieldRules::eventFilter(QObject* watched, QEvent* event)
             }
         }
         return false;
-    case QEvent::FocusOut:
-        if (Address6EditRules::leavesField(static_cast<QFocusEvent*>(event)->reason()))
+    case QEvent::FocusOut: {
+        // The window is no longer active here when the focus goes with it.
+        const QQuickWindow* window = m_field->window();
+        if (Address6EditRules::leavesField(static_cast<QFocusEvent*>(event)->reason(),
+                                           window && window->isActive()))
             finishEditing();
         return false;
+    }
     default:
         return false;
     }
