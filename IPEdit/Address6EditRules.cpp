@@ -144,7 +144,10 @@ bool Address6EditRules::selectsOnEntry(Qt::FocusReason reason)
 
 Qt::InputMethodHints Address6EditRules::inputMethodHints()
 {
-    return Qt::ImhPreferLatin | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhLatinOnly;
+    // Numbers preferred: Qt Virtual Keyboard then opens its symbols layout, digits and ":"
+    // together, the hex letters one switch away. Digits only would offer neither ":" nor a-f.
+    return Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText |
+           Qt::ImhNoAutoUppercase | Qt::ImhLatinOnly;
 }
 
 QString Address6EditRules::applied(const QString& text, const Replacement& replacement)

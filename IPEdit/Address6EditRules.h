@@ -104,8 +104,8 @@ public:
     // by the keyboard (Tab, Shift+Tab, a mnemonic).
     static bool selectsOnEntry(Qt::FocusReason reason);
 
-    // What the field asks of an input method: Latin letters and digits, no prediction, no
-    // capitals of its own.
+    // What the field asks of an input method: Latin letters and digits, numbers first, no
+    // prediction, no capitals of its own.
     static Qt::InputMethodHints inputMethodHints();
 
     // The field's text after a replacement.

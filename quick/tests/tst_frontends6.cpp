@@ -46,6 +46,8 @@ public:
     virtual QSignalSpy& rejected() = 0;
     virtual QSignalSpy& finished() = 0;
     virtual QWindow* window() = 0;
+    // What the editor's text field asks of an input method.
+    virtual int inputMethodHints() const = 0;
 
     // Another window takes the activation, then gives it back.
     bool switchWindowAwayAndBack()
@@ -98,6 +100,10 @@ public:
     QSignalSpy& rejected() override { return m_rejected; }
     QSignalSpy& finished() override { return m_finished; }
     QWindow* window() override { return m_window.windowHandle(); }
+    int inputMethodHints() const override
+    {
+        return m_editor->findChild<QLineEdit*>()->inputMethodQuery(Qt::ImHints).toInt();
+    }
 
 private:
     QWidget m_window;
@@ -168,6 +174,10 @@ public:
     QSignalSpy& rejected() override { return *m_rejected; }
     QSignalSpy& finished() override { return *m_finished; }
     QWindow* window() override { return &m_window; }
+    int inputMethodHints() const override
+    {
+        return m_field->inputMethodQuery(Qt::ImHints).toInt();
+    }
 
 private:
     QQmlEngine m_engine;
@@ -199,6 +209,8 @@ class tst_FrontEnds6 : public QObject
 private slots:
     void cases_data();
     void cases();
+    void inputMethodHints_data();
+    void inputMethodHints();
 };
 
 void tst_FrontEnds6::cases_data()
@@ -305,6 +317,26 @@ void tst_FrontEnds6::cases()
     QCOMPARE(editor->focus(), focus);
     QCOMPARE(editor->rejected().size(), rejected);
     QCOMPARE(editor->finished().size(), finished);
+}
+
+void tst_FrontEnds6::inputMethodHints_data()
+{
+    QTest::addColumn<QString>("frontEnd");
+    QTest::newRow("widget") << "widget";
+    QTest::newRow("quick") << "quick";
+}
+
+// Qt Virtual Keyboard opens on its symbols layout for these, digits and ":" together, with the
+// hex letters one switch away; digits only would hide ":" and the letters.
+void tst_FrontEnds6::inputMethodHints()
+{
+    QFETCH(QString, frontEnd);
+
+    const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
+    QVERIFY(editor->show());
+    QCOMPARE(editor->inputMethodHints(),
+             int(Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhLatinOnly |
+                 Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase));
 }
 
 QTEST_MAIN(tst_FrontEnds6)
