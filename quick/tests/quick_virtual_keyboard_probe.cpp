@@ -67,13 +67,14 @@ int main(int argc, char** argv)
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     if (!window)
         return 1;
-    auto* editor =
-        window->findChild<QQuickItem*>(ipv6 ? QStringLiteral("editor") : QStringLiteral("qIPEdit1"));
+    auto* editor = window->findChild<QQuickItem*>(ipv6 ? QStringLiteral("editor")
+                                                       : QStringLiteral("qIPEdit1"));
     if (!editor)
         return 1;
     QList<QQuickItem*> fields;
     for (int i = 0; i < (ipv6 ? 1 : 4); ++i) {
-        fields << findItem(editor, ipv6 ? QStringLiteral("field") : QStringLiteral("field%1").arg(i));
+        fields << findItem(editor,
+                           ipv6 ? QStringLiteral("field") : QStringLiteral("field%1").arg(i));
         if (!fields.back())
             return 1;
         if (hints)

@@ -174,10 +174,7 @@ public:
     QSignalSpy& rejected() override { return *m_rejected; }
     QSignalSpy& finished() override { return *m_finished; }
     QWindow* window() override { return &m_window; }
-    int inputMethodHints() const override
-    {
-        return m_field->inputMethodQuery(Qt::ImHints).toInt();
-    }
+    int inputMethodHints() const override { return m_field->inputMethodQuery(Qt::ImHints).toInt(); }
 
 private:
     QQmlEngine m_engine;
