@@ -48,7 +48,6 @@ FocusScope {
         focus: true
         selectByMouse: true
         readOnly: rules.readOnly
-        inputMethodHints: rules.inputMethodHints
         Accessible.name: root.Accessible.name
         Accessible.description: root.Accessible.description
         // A TextField gives its placeholder as the description once a screen reader comes.

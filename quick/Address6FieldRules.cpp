@@ -76,6 +76,8 @@ void Address6FieldRules::setField(QQuickItem* field)
     if (!field)
         return;
     field->installEventFilter(this);
+    // Written once here, as AddressField's are: a binding in QML costs the field one.
+    field->setProperty("inputMethodHints", QVariant::fromValue(inputMethodHints()));
     if (field->property("text").toString() != m_text)
         write(m_text, true);
 }
