@@ -25,6 +25,11 @@ FocusScope {
 
     function clear() { rules.clear() }
 
+    // Qt ties an alias to its target's change signal only when the alias is first read or a
+    // QML handler connects to it: read once here, a connection from C++ (QObject::connect, a
+    // QSignalSpy) hears every change from the start.
+    Component.onCompleted: [text, acceptableInput, blank, readOnly, allowZone, placeholderText]
+
     implicitWidth: Math.max(field.implicitWidth,
                             metrics.advanceWidth + field.leftPadding + field.rightPadding)
     implicitHeight: field.implicitHeight
