@@ -67,6 +67,19 @@ FocusScope {
         Component.onCompleted: rules.setField(field)
     }
 
+    // A TextField takes no drops: a text dropped on it goes the way of a paste, where it
+    // lands, and copies.
+    DropArea {
+        anchors.fill: field
+        onEntered: (drag) => { drag.accepted = drag.hasText }
+        onDropped: (drop) => {
+            if (!drop.hasText)
+                return
+            rules.drop(drop.text, field.positionAt(drop.x, drop.y))
+            drop.accept(Qt.CopyAction)
+        }
+    }
+
     TextMetrics {
         id: metrics
         font: field.font

@@ -219,7 +219,17 @@ void Address6FieldRules::type(const QString& text)
 
 void Address6FieldRules::paste(const QString& text)
 {
-    const std::optional<Address6EditRules::Replacement> replacement = m_rules.paste(field(), text);
+    paste(text, field());
+}
+
+void Address6FieldRules::drop(const QString& text, int position)
+{
+    paste(text, {m_text, int(qBound(0, position, int(m_text.size()))), 0});
+}
+
+void Address6FieldRules::paste(const QString& text, const Address6EditRules::Field& at)
+{
+    const std::optional<Address6EditRules::Replacement> replacement = m_rules.paste(at, text);
     if (!replacement) {
         Q_EMIT rejected();
         return;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -54,6 +55,9 @@ public:
     virtual QObject* editor() const = 0;
     // A program's focus move: before the editor, into it, or after it.
     virtual void moveFocus(Focus where) = 0;
+    // A text dragged in and dropped behind the editor's text, as a drag from another
+    // application arrives; whether the drop was taken.
+    virtual bool drop(const QString& text) = 0;
 
     // Another window takes the activation, then gives it back.
     bool switchWindowAwayAndBack()
@@ -112,9 +116,25 @@ public:
         return m_editor->findChild<QLineEdit*>()->inputMethodQuery(Qt::ImHints).toInt();
     }
     QObject* editor() const override { return m_editor; }
+    bool drop(const QString& text) override
+    {
+        auto* field = m_editor->findChild<QLineEdit*>();
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(field->width() - 2, field->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &move);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &dropped);
+        return dropped.isAccepted();
+    }
     void moveFocus(Focus where) override
     {
-        (where == Focus::Before ? static_cast<QWidget*>(m_before)
+        (where == Focus::Before  ? static_cast<QWidget*>(m_before)
          : where == Focus::After ? static_cast<QWidget*>(m_after)
                                  : static_cast<QWidget*>(m_editor))
             ->setFocus(Qt::OtherFocusReason);
@@ -192,6 +212,22 @@ public:
     QWindow* window() override { return &m_window; }
     int inputMethodHints() const override { return m_field->inputMethodQuery(Qt::ImHints).toInt(); }
     QObject* editor() const override { return m_editor; }
+    bool drop(const QString& text) override
+    {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at =
+            m_field->mapToScene(QPointF(m_field->width() - 2, m_field->height() / 2)).toPoint();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&m_window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&m_window, &move);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&m_window, &dropped);
+        return dropped.isAccepted();
+    }
     void moveFocus(Focus where) override
     {
         (where == Focus::Before  ? m_before

@@ -15,6 +15,8 @@ private slots:
     void cases();
     void inputMethodHints_data();
     void inputMethodHints();
+    void drops_data();
+    void drops();
 };
 
 void tst_FrontEnds6::cases_data()
@@ -141,6 +143,52 @@ void tst_FrontEnds6::inputMethodHints()
     QCOMPARE(editor->inputMethodHints(),
              int(Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhLatinOnly |
                  Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase));
+}
+
+void tst_FrontEnds6::drops_data()
+{
+    QTest::addColumn<QString>("frontEnd");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rejected");
+
+    for (const char* frontEnd : {"widget", "quick"}) {
+        auto row = [frontEnd](const char* name) -> QTestData& {
+            return QTest::addRow("%s: %s", frontEnd, name) << QString::fromLatin1(frontEnd);
+        };
+        // A drop goes the way of a paste, at the point where it lands.
+        row("an address with brackets and a port replaces the text")
+            << "::1" << false << " [2001:DB8::1]:443 "
+            << "2001:DB8::1" << 0;
+        row("a group is inserted where it lands") << "2001:db8::" << false << "1"
+                                                  << "2001:db8::1" << 0;
+        row("a group that breaks a limit is refused") << "1:2:3:4:5:6:7:8" << false << ":9"
+                                                      << "1:2:3:4:5:6:7:8" << 1;
+        row("an IPv4 address alone is refused") << "" << false << "10.0.0.1"
+                                                << "" << 1;
+        row("read-only refuses it") << "::1" << true << "::2"
+                                    << "::1" << 1;
+    }
+}
+
+void tst_FrontEnds6::drops()
+{
+    QFETCH(QString, frontEnd);
+    QFETCH(QString, start);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, dropped);
+    QFETCH(QString, text);
+    QFETCH(int, rejected);
+
+    const std::unique_ptr<FrontEnd> editor = makeFrontEnd(frontEnd);
+    QVERIFY(editor->show());
+    editor->setText(start);
+    editor->setReadOnly(readOnly);
+    QVERIFY(editor->drop(dropped));
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(editor->rejected().size(), rejected);
 }
 
 QTEST_MAIN(tst_FrontEnds6)

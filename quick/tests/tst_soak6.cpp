@@ -108,9 +108,6 @@ private:
     FrontEnd* m_editor = nullptr;
     bool m_allowZone = false;
     bool m_readOnly = false;
-    // Whether the text may differ from its canonical form with the focus outside: read-only
-    // leaving changes nothing, and a program's write of an invalid text keeps it.
-    bool m_mayStayAsTyped = false;
     int m_rejectedBefore = 0;
     bool m_typedOneCharacter = false;
 };
@@ -129,7 +126,7 @@ void tst_Soak6::act(QRandomGenerator& random, QString& description)
 {
     m_typedOneCharacter = false;
     description = "nothing";
-    switch (random.bounded(24)) {
+    switch (random.bounded(25)) {
     case 0:
     case 1:
     case 2:
@@ -147,6 +144,12 @@ void tst_Soak6::act(QRandomGenerator& random, QString& description)
         m_editor->type(QString(c));
         break;
     }
+    case 24: {
+        const QString text = hostileText(random);
+        description = "drop " + text.left(24);
+        m_editor->drop(text);
+        break;
+    }
     case 21:
     case 22:
     case 23:
@@ -160,9 +163,9 @@ void tst_Soak6::act(QRandomGenerator& random, QString& description)
         break;
     case 5:
     case 6: {
-        static const QStringList keys = {"<BS>",  "<BS>",    "<Del>",   "<Left>",  "<Right>",
-                                         "<Home>", "<End>",  "<S-Home>", "<S-End>", "<Tab>",
-                                         "<S-Tab>", "<Enter>", "<C-z>",  "<C-x>",   "<C-c>"};
+        static const QStringList keys = {"<BS>",    "<BS>",    "<Del>",    "<Left>",  "<Right>",
+                                         "<Home>",  "<End>",   "<S-Home>", "<S-End>", "<Tab>",
+                                         "<S-Tab>", "<Enter>", "<C-z>",    "<C-x>",   "<C-c>"};
         description = keys[random.bounded(keys.size())];
         m_editor->type(description);
         break;
@@ -224,9 +227,9 @@ QString tst_Soak6::brokenInvariant(const QString& before, Focus focusBefore) con
 {
     const QString text = m_editor->text();
     const bool acceptable = m_editor->editor()->property("acceptableInput").toBool();
-    const bool canonicalOnly = text == IPEdit::canonicalIPv6(text, m_allowZone
-                                                                       ? IPEdit::ZonePolicy::Allow
-                                                                       : IPEdit::ZonePolicy::Refuse);
+    const IPEdit::ZonePolicy zone =
+        m_allowZone ? IPEdit::ZonePolicy::Allow : IPEdit::ZonePolicy::Refuse;
+    const QString canonical = IPEdit::canonicalIPv6(text, zone);
     // What the editor takes for an address, Qt Network takes for the same IPv6 address, and
     // its canonical form too.
     if (acceptable) {
@@ -234,8 +237,6 @@ QString tst_Soak6::brokenInvariant(const QString& before, Focus focusBefore) con
         if (read.protocol() != QAbstractSocket::IPv6Protocol)
             return QStringLiteral("\"%1\" is acceptable, but Qt Network reads no IPv6 address")
                 .arg(text);
-        const QString canonical = IPEdit::canonicalIPv6(
-            text, m_allowZone ? IPEdit::ZonePolicy::Allow : IPEdit::ZonePolicy::Refuse);
         if (!sameAddress(text, canonical))
             return QStringLiteral("the canonical form \"%1\" of \"%2\" is another address")
                 .arg(canonical, text);
@@ -253,7 +254,7 @@ QString tst_Soak6::brokenInvariant(const QString& before, Focus focusBefore) con
     // Leaving shows the canonical form.
     if (focusBefore == Focus::Editor &&
         (m_editor->focus() == Focus::Before || m_editor->focus() == Focus::After) && acceptable &&
-        !m_readOnly && !m_mayStayAsTyped && !canonicalOnly)
+        !m_readOnly && text != canonical)
         return QStringLiteral("left holding \"%1\", not its canonical form").arg(text);
     // A refused character changes nothing.
     if (m_typedOneCharacter && m_editor->rejected().size() > m_rejectedBefore && text != before)
@@ -281,9 +282,6 @@ void tst_Soak6::randomEvents()
         const QString before = editor->text();
         const Focus focusBefore = editor->focus();
         m_rejectedBefore = int(editor->rejected().size());
-        // A read-only editor keeps what it holds when left; so does one whose text a program
-        // wrote while the focus was in it and which then took the focus elsewhere unchanged.
-        m_mayStayAsTyped = m_readOnly;
         act(random, description);
         if (trace)
             qInfo("%d: %s -> %s", i, qPrintable(description), qPrintable(editor->text()));
@@ -302,8 +300,9 @@ namespace {
 
 // The moments an editor reports something, by the signal it raises then. A program in C++ hears
 // Address6Field's change signals too, as it hears the widget's.
-const char* const moments[] = {"textEdited",   "textChanged",           "editingFinished",
-                               "inputRejected", "acceptableInputChanged", "blankChanged"};
+const char* const moments[] = {
+    "textEdited",  "textChanged", "editingFinished", "inputRejected", "acceptableInputChanged",
+    "blankChanged"};
 
 enum class Action
 {
@@ -320,15 +319,10 @@ enum class Action
 
 const char* actionName(Action action)
 {
-    static const char* names[] = {"deleting the editor later",
-                                  "writing",
-                                  "clearing",
-                                  "going read-only",
-                                  "allowing a zone",
-                                  "hiding",
-                                  "disabling",
-                                  "moving the focus on",
-                                  "a nested event loop"};
+    static const char* names[] = {
+        "deleting the editor later", "writing", "clearing",  "going read-only",
+        "allowing a zone",           "hiding",  "disabling", "moving the focus on",
+        "a nested event loop"};
     return names[int(action)];
 }
 
@@ -338,15 +332,15 @@ class Callback : public QObject
 {
     Q_OBJECT
 public:
-    Callback(QObject* sender, const char* signal, std::function<void()> run)
-        : m_run(std::move(run))
+    Callback(QObject* sender, const char* signal, std::function<void()> run) : m_run(std::move(run))
     {
         const QMetaObject* meta = sender->metaObject();
         for (int i = 0; i < meta->methodCount(); ++i) {
             if (meta->method(i).methodType() == QMetaMethod::Signal &&
                 meta->method(i).name() == signal)
-                connected |= bool(connect(sender, meta->method(i), this,
-                                          metaObject()->method(metaObject()->indexOfSlot("fire()"))));
+                connected |=
+                    bool(connect(sender, meta->method(i), this,
+                                 metaObject()->method(metaObject()->indexOfSlot("fire()"))));
         }
     }
 
@@ -441,12 +435,12 @@ void tst_Soak6::callbackAtEveryMoment()
     // letter, and a paste that makes an acceptable address.
     QGuiApplication::clipboard()->setText(QStringLiteral("[2001:DB8::1]:443"));
     editor->type(QStringLiteral("<Tab>"));
-    const QString keys = moment == u"textEdited" || moment == u"textChanged" ||
-                                 moment == u"blankChanged"
-                             ? QStringLiteral("2001:d")
-                         : moment == u"editingFinished" ? QStringLiteral("2001:DB8::1<Tab>")
-                         : moment == u"inputRejected"   ? QStringLiteral("2g")
-                                                        : QStringLiteral("<C-v>");
+    const QString keys =
+        moment == u"textEdited" || moment == u"textChanged" || moment == u"blankChanged"
+            ? QStringLiteral("2001:d")
+        : moment == u"editingFinished" ? QStringLiteral("2001:DB8::1<Tab>")
+        : moment == u"inputRejected"   ? QStringLiteral("2g")
+                                       : QStringLiteral("<C-v>");
     for (const QChar& key : keys) {
         // The keys go on to wherever the focus is now, or to no one.
         if (!target || (frontEnd == u"widget" && !QApplication::focusWidget()))
