@@ -7,6 +7,7 @@
 //   IPEDIT_SOAK_SEEDS=7,8 IPEDIT_SOAK_ACTIONS=20000 tst_soak6
 // IPEDIT_SOAK_TRACE=1 prints every action with the text after it.
 #include "FrontEnds6.h"
+#include "SoakEnvironment.h"
 
 #include <IPEdit/AddressText.h>
 
@@ -20,23 +21,6 @@
 #include <functional>
 
 namespace {
-
-QList<quint32> seedsFromEnvironment()
-{
-    const QByteArray text = qgetenv("IPEDIT_SOAK_SEEDS");
-    if (text.isEmpty())
-        return {1, 2, 3};
-    QList<quint32> seeds;
-    for (const QByteArray& seed : text.split(','))
-        seeds << seed.toUInt();
-    return seeds;
-}
-
-int actionsFromEnvironment()
-{
-    const int actions = qEnvironmentVariableIntValue("IPEDIT_SOAK_ACTIONS");
-    return actions > 0 ? actions : 2000;
-}
 
 // Texts a careless program or a clipboard may hand the editor.
 QString hostileText(QRandomGenerator& random)
@@ -117,7 +101,7 @@ void tst_Soak6::randomEvents_data()
     QTest::addColumn<QString>("frontEnd");
     QTest::addColumn<quint32>("seed");
     for (const char* frontEnd : {"widget", "quick"}) {
-        for (const quint32 seed : seedsFromEnvironment())
+        for (const quint32 seed : soakSeeds())
             QTest::addRow("%s: seed %u", frontEnd, seed) << QString::fromLatin1(frontEnd) << seed;
     }
 }
@@ -277,7 +261,7 @@ void tst_Soak6::randomEvents()
     QRandomGenerator random(seed);
     QString description;
     const bool trace = qEnvironmentVariableIsSet("IPEDIT_SOAK_TRACE");
-    const int actions = actionsFromEnvironment();
+    const int actions = soakActions(2000);
     for (int i = 0; i < actions; ++i) {
         const QString before = editor->text();
         const Focus focusBefore = editor->focus();
