@@ -8,9 +8,9 @@
 #include <cstdio>
 
 // Prints "released" as each key or mouse button is released in a window of the application it
-// filters, and "dropped" as a drop arrives, so that a typist waits for each key to be handled and never types ahead of the
-// window; the IPv6 probes use it (the IPv4 probe's own reporter also tells its state). A
-// window's own object sees each input event once, before any widget does.
+// filters, and "dropped" as a drop arrives, so that a typist waits for each key to be handled and
+// never types ahead of the window; the IPv6 probes use it (the IPv4 probe's own reporter also tells
+// its state). A window's own object sees each input event once, before any widget does.
 class ReleaseReporter : public QObject
 {
 protected:
