@@ -22,7 +22,33 @@
 
 using namespace IPEdit;
 
-AddressFieldRules::AddressFieldRules(QObject* parent) : QObject(parent), m_rules(*this) {}
+AddressFieldRules::AddressFieldRules(QObject* parent) : QObject(parent), m_rules(*this)
+{
+    // Written to each field's Accessible object when they change, where a binding for each
+    // of the three texts cost every field three to make and hold.
+    const auto writeAll = [this] {
+        for (int i = 0; i < AddressEditRules::FieldCount; ++i)
+            writeFieldAccessibility(i);
+    };
+    connect(this, &AddressFieldRules::accessibleTextsChanged, this, writeAll);
+    connect(this, &AddressFieldRules::readOnlyChanged, this, writeAll);
+}
+
+// The field's Accessible object, found as QML finds it, by its QML name; its role is
+// declared in QML, which makes it.
+void AddressFieldRules::writeFieldAccessibility(int index)
+{
+    QQuickItem* field = m_fields[size_t(index)];
+    if (!field)
+        return;
+    const QQmlProperty role(field, QStringLiteral("Accessible.role"), qmlContext(field));
+    QObject* accessible = role.isValid() ? role.object() : nullptr;
+    if (!accessible || accessible == field)
+        return;
+    accessible->setProperty("name", fieldAccessibleNames().at(index));
+    accessible->setProperty("description", fieldAccessibleDescriptions().at(index));
+    accessible->setProperty("readOnly", m_rules.isReadOnly());
+}
 
 void AddressFieldRules::setField(int index, QQuickItem* field)
 {
@@ -36,6 +62,7 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
         if (index > 0)
             field->setActiveFocusOnTab(m_rules.hasFocusInside() && !m_rules.isReadOnly());
         m_announcedTexts[size_t(index)] = fieldText(index);
+        writeFieldAccessibility(index);
     }
     // The readers mean something once the four fields are there.
     if (attached()) {

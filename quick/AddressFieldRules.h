@@ -134,6 +134,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The field's name, description and read-only state as its Accessible object tells them.
+    void writeFieldAccessibility(int index);
     // A middle click released on a field: the X11 selection goes in as a paste. True when
     // taken.
     bool pasteSelection(QObject* watched, QEvent* event);

@@ -23,6 +23,7 @@ struct Heard
     QStringList focus;
     QStringList inserted;
     QStringList panelUpdates; // "position: removed -> inserted" of the editor's own text
+    QStringList renamed;      // "part: Name" or "part: Description" changed
 };
 Heard heard;
 
@@ -39,6 +40,16 @@ void listen(QAccessibleEvent* event)
     }
     if (event->type() == QAccessible::Focus && event->object())
         heard.focus << event->object()->objectName();
+    if ((event->type() == QAccessible::NameChanged ||
+         event->type() == QAccessible::DescriptionChanged) &&
+        event->object()) {
+        const QString part = qobject_cast<qIPEdit*>(event->object())
+                                 ? QStringLiteral("editor")
+                                 : event->object()->objectName();
+        heard.renamed << part + (event->type() == QAccessible::NameChanged
+                                     ? QStringLiteral(": Name")
+                                     : QStringLiteral(": Description"));
+    }
     if (event->type() == QAccessible::TextInserted)
         heard.inserted << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
     if (event->type() == QAccessible::TextUpdated && qobject_cast<qIPEdit*>(event->object())) {
@@ -75,6 +86,7 @@ private slots:
     void readOnlyIsSaidOnlyOfAReadOnlyEditor();
     void writesFollowThePasteRules_data();
     void writesFollowThePasteRules();
+    void aLanguageChangeIsHeardOnEachText();
 
 private:
     EditorWindow* m_window = nullptr;
@@ -338,6 +350,20 @@ void tst_qIPEditAccessibility::writesFollowThePasteRules()
     else
         editable->insertText(0, text);
     QCOMPARE(panel->text(), address);
+}
+
+// The texts are read in the language of the moment; a screen reader that holds them is told
+// to read them again when the language changes.
+void tst_qIPEditAccessibility::aLanguageChangeIsHeardOnEachText()
+{
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window->panel, &languageChange);
+    QStringList expected{QStringLiteral("editor: Description")};
+    for (int i = 0; i < 4; ++i) {
+        expected << QStringLiteral("ByteEdit%1: Name").arg(i)
+                 << QStringLiteral("ByteEdit%1: Description").arg(i);
+    }
+    QCOMPARE(heard.renamed, expected);
 }
 
 QTEST_MAIN(tst_qIPEditAccessibility)

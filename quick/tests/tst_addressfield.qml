@@ -374,6 +374,11 @@ Item {
             compare(accessibleReader.description(field2), "Octet 3 of the IP address, 1 to 254")
             editor.setFieldRange(2, 0, 255)
             verify(!accessibleReader.isReadOnly(field2))
+            // Each field is read-only to a screen reader while the editor is.
+            editor.readOnly = true
+            verify(accessibleReader.isReadOnly(field2))
+            editor.readOnly = false
+            verify(!accessibleReader.isReadOnly(field2))
         }
 
         // Only the field that has the focus is focused, not the editor around it.
