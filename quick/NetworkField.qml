@@ -20,7 +20,8 @@ FocusScope {
     // "address/netmask" fills both fields; a text without "/" is the address alone.
     property alias text: rules.text
     // The address with its prefix length, network, broadcast, netmask, host range and count,
-    // valid while both fields are acceptable.
+    // valid while both fields are acceptable; it changes with text (from C++ or Python,
+    // connect textChanged).
     readonly property alias subnet: rules.subnet
     // A network the address stays in ("192.168.1.0/24"), as a settings page that pre-fills
     // it: its prefix length is written and fixed, the address keeps its bits. Empty unlocks.
@@ -58,7 +59,13 @@ FocusScope {
         onEditingFinished: root.editingFinished()
         onRejected: root.inputRejected()
     }
-    Component.onCompleted: rules.setEditor(root)
+    Component.onCompleted: {
+        // Qt ties an alias to its target's change signal only when the alias is first read or
+        // a QML handler connects to it: read once here, a connection from C++ or Python hears
+        // every change from the start.
+        [family, text, subnet, lockedNetwork, addressWarning, acceptableInput, blank, readOnly]
+        rules.setEditor(root)
+    }
 
     Row {
         id: fields

@@ -377,7 +377,10 @@ bool NetworkFieldRules::prefixEvent(QEvent* event)
         }
         return false;
     case QEvent::FocusOut:
-        if (NetworkEditRules::leavesField(static_cast<QFocusEvent*>(event)->reason())) {
+        // Qt Wayland gives a window switch as OtherFocusReason: the window is no longer
+        // active here when the focus goes with it.
+        if (NetworkEditRules::leavesField(static_cast<QFocusEvent*>(event)->reason(),
+                                          m_prefix->window() && m_prefix->window()->isActive())) {
             writePrefix(m_prefixText);
             finishIfLeft();
         }

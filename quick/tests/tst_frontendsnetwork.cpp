@@ -210,6 +210,8 @@ class tst_FrontEndsNetwork : public QObject
 private slots:
     void cases_data();
     void cases();
+    void changeSignalsHeardFromCpp_data();
+    void changeSignalsHeardFromCpp();
 };
 
 void tst_FrontEndsNetwork::cases_data()
@@ -367,6 +369,32 @@ void tst_FrontEndsNetwork::cases()
     QCOMPARE(editor->focus(), focus);
     QCOMPARE(editor->rejected().size(), rejected);
     QCOMPARE(editor->finished().size(), finished);
+}
+
+void tst_FrontEndsNetwork::changeSignalsHeardFromCpp_data()
+{
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("textChanged") << QByteArray(SIGNAL(textChanged()));
+    QTest::newRow("acceptableInputChanged") << QByteArray(SIGNAL(acceptableInputChanged()));
+    QTest::newRow("blankChanged") << QByteArray(SIGNAL(blankChanged()));
+    QTest::newRow("addressWarningChanged") << QByteArray(SIGNAL(addressWarningChanged()));
+}
+
+// A C++ or Python program connects to NetworkField's change signals without QML ever reading
+// the property first.
+void tst_FrontEndsNetwork::changeSignalsHeardFromCpp()
+{
+    QFETCH(QByteArray, signal);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(IPEDIT_QML_DIR));
+    QQmlComponent component(&engine);
+    component.setData("import IPEdit\nNetworkField {}", QUrl());
+    const std::unique_ptr<QObject> editor(component.create());
+    QVERIFY2(editor, qPrintable(component.errorString()));
+    QSignalSpy spy(editor.get(), signal.constData());
+    QVERIFY(spy.isValid());
+    editor->setProperty("text", QStringLiteral("192.168.1.0/24"));
+    QCOMPARE(spy.size(), 1);
 }
 
 QTEST_MAIN(tst_FrontEndsNetwork)
