@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests"))
 from orca_speaks import after, check, failures, skip_without_namespaces  # noqa: E402
-from orca_speaks_network import contains_run  # noqa: E402
+from orca_speaks_network import address_spoken, contains_run  # noqa: E402
 
 
 def prefix_spoken(heard):
@@ -19,11 +19,6 @@ def prefix_spoken(heard):
     # is what Orca says after the address's first octet.
     return contains_run(after(heard, "Octet 1 of 4 text."),
                         ["24", "selected", "prefix length text."])
-
-
-def address_spoken(heard):
-    # Tab into the editor: the name given to it, then the whole address.
-    return contains_run(after(heard, "Host: text."), ["Network: text.", "192.168.1.10"])
 
 
 def main():
