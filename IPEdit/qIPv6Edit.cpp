@@ -2,6 +2,7 @@
 #include <IPEdit/qIPv6Edit.h>
 
 #include "Address6EditRules.h"
+#include "BuddyLabel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -38,7 +38,6 @@ public:
     void reportChange(const QString& text);
     void reportAcceptability();
     void retranslate();
-    QString buddyText() const;
     void showContextMenu(const QPoint& globalPosition);
 
     qIPv6Edit* const q;
@@ -130,29 +129,11 @@ void qIPv6EditPrivate::reportAcceptability()
     Q_EMIT q->acceptableInputChanged(acceptable);
 }
 
-QString qIPv6EditPrivate::buddyText() const
-{
-    // A label's buddy is the editor, while the screen reader reads the line edit inside.
-    if (!q->parentWidget())
-        return QString();
-    const QList<QLabel*> labels = q->parentWidget()->findChildren<QLabel*>();
-    for (const QLabel* label : labels) {
-        if (label->buddy() != q)
-            continue;
-        QString text = label->text();
-        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-        text.remove(u'&');
-        text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-        return text;
-    }
-    return QString();
-}
-
 void qIPv6EditPrivate::retranslate()
 {
     QString name = q->accessibleName();
     if (name.isEmpty())
-        name = buddyText();
+        name = IPEdit::buddyLabelText(q);
     if (name.isEmpty())
         name = qIPv6Edit::tr("IPv6 address");
     edit->setAccessibleName(name);
