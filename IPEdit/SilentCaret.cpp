@@ -7,50 +7,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace IPEdit {
 
 namespace {
-
-struct Silence
-{
-    std::vector<const QObject*> fields;
-    QAccessible::UpdateHandler previous = nullptr;
-};
-
-Silence& silence()
-{
-    static Silence state;
-    return state;
-}
-
-void holdCaretBack(QAccessibleEvent* event);
-
-void passOn(QAccessibleEvent* event)
-{
-    if (QAccessible::UpdateHandler previous = silence().previous) {
-        previous(event);
-        return;
-    }
-    // With no handler before ours, Qt hands the event to the platform itself.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(holdCaretBack);
-}
-
-void holdCaretBack(QAccessibleEvent* event)
-{
-    const std::vector<const QObject*>& fields = silence().fields;
-    const bool caretOrSelection = event->type() == QAccessible::TextCaretMoved ||
-                                  event->type() == QAccessible::TextSelectionChanged;
-    if (caretOrSelection &&
-        std::find(fields.begin(), fields.end(), event->object()) != fields.end())
-        return;
-    passOn(event);
-}
 
 // Ends a field's silence as it is shown, or on the next pass of the event loop.
 class SilenceUntilShown : public QObject
@@ -78,26 +39,9 @@ private:
 
 } // namespace
 
-SilentCaret::SilentCaret(const QObject* field) : m_field(field)
-{
-    Silence& state = silence();
-    if (state.fields.empty())
-        state.previous = QAccessible::installUpdateHandler(holdCaretBack);
-    state.fields.push_back(field);
-}
-
-SilentCaret::~SilentCaret()
-{
-    Silence& state = silence();
-    state.fields.erase(std::find(state.fields.begin(), state.fields.end(), m_field));
-    if (!state.fields.empty())
-        return;
-    // A handler installed inside the scope stays.
-    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(state.previous);
-    if (current != holdCaretBack)
-        QAccessible::installUpdateHandler(current);
-    state.previous = nullptr;
-}
+SilentCaret::SilentCaret(const QObject* field)
+    : m_quiet(field, {QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged})
+{}
 
 void SilentCaret::untilShown(QWidget* field)
 {

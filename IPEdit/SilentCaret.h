@@ -12,6 +12,8 @@
 // (an item view fills its editor before showing and focusing it), or selected as it takes the
 // focus, would be heard first by its caret. Text changes are still told. Scopes nest.
 
+#include "QuietAccessibility.h"
+
 class QLineEdit;
 class QObject;
 class QWidget;
@@ -22,9 +24,6 @@ class SilentCaret
 {
 public:
     explicit SilentCaret(const QObject* field);
-    ~SilentCaret();
-    SilentCaret(const SilentCaret&) = delete;
-    SilentCaret& operator=(const SilentCaret&) = delete;
 
     // Keeps a hidden field silent until it is shown, or at most until the event loop next runs.
     static void untilShown(QWidget* field);
@@ -34,7 +33,7 @@ public:
     static void tellSelectionAfterFocus(QLineEdit* field);
 
 private:
-    const QObject* m_field;
+    QuietAccessibility m_quiet;
 };
 
 } // namespace IPEdit

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#ifndef IPEDIT_QUIETACCESSIBILITY_H
+#define IPEDIT_QUIETACCESSIBILITY_H
+
+// Internal, not installed: for the length of a scope, accessibility events of the given kinds
+// from one object do not reach screen readers; every other event goes on as before. Scopes
+// nest, in any order.
+
+#include <QAccessible>
+
+#include <initializer_list>
+
+class QObject;
+
+namespace IPEdit {
+
+class QuietAccessibility
+{
+public:
+    QuietAccessibility(const QObject* object, std::initializer_list<QAccessible::Event> kinds);
+    ~QuietAccessibility();
+    QuietAccessibility(const QuietAccessibility&) = delete;
+    QuietAccessibility& operator=(const QuietAccessibility&) = delete;
+};
+
+} // namespace IPEdit
+
+#endif
