@@ -18,7 +18,11 @@
 #include <QTimer>
 #include <QtQml/qqml.h>
 
+#include <IPEdit/QuietAccessibility.h>
+
 #include <algorithm>
+#include <array>
+#include <optional>
 
 using namespace IPEdit;
 
@@ -573,6 +577,7 @@ void AddressFieldRules::reportChange(int field)
     announceChange(field);
     const AddressEditRules::Report report = m_rules.takeReport();
     if (report.previousText != text()) {
+        describeAddress();
         Q_EMIT textChanged();
         if (report.edited)
             Q_EMIT textEdited();
@@ -708,14 +713,36 @@ QStringList AddressFieldRules::fieldAccessibleNames() const
     return m_fieldNames;
 }
 
-// Without the address, unlike the widget's fields: a description that held it would change,
-// and be spoken, with every digit.
+// Naming the address, as the widget's fields do, lets a screen reader's "where am I" in a
+// field say it.
 QStringList AddressFieldRules::fieldAccessibleDescriptions() const
 {
     if (m_fieldDescriptions.isEmpty()) {
-        for (int i = 0; i < AddressEditRules::FieldCount; ++i)
-            m_fieldDescriptions << AddressEditRules::fieldAccessibleDescription(
-                i, m_rules.fieldMinimum(i), m_rules.fieldMaximum(i));
+        for (int i = 0; i < AddressEditRules::FieldCount; ++i) {
+            m_fieldDescriptions << (blank()
+                                        ? AddressEditRules::fieldAccessibleDescription(
+                                              i, m_rules.fieldMinimum(i), m_rules.fieldMaximum(i))
+                                        : AddressEditRules::fieldAccessibleDescription(
+                                              i, text(), m_rules.fieldMinimum(i),
+                                              m_rules.fieldMaximum(i)));
+        }
     }
     return m_fieldDescriptions;
+}
+
+// Qt Quick tells every change of a description, and a screen reader speaks it in the field that
+// has the focus: with each digit. The change is not told, as the widget's fields, whose
+// descriptions are read afresh each time, tell none.
+void AddressFieldRules::describeAddress()
+{
+    m_fieldDescriptions.clear();
+    std::array<std::optional<QuietAccessibility>, AddressEditRules::FieldCount> quiet;
+    if (QAccessible::isActive()) {
+        for (int i = 0; i < AddressEditRules::FieldCount; ++i) {
+            if (QQuickItem* item = field(i))
+                quiet[size_t(i)].emplace(item, std::initializer_list<QAccessible::Event>{
+                                                   QAccessible::DescriptionChanged});
+        }
+    }
+    Q_EMIT accessibleTextsChanged();
 }

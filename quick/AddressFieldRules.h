@@ -142,6 +142,7 @@ private:
     bool commitInput(QObject* watched, QInputMethodEvent* event);
     void reportChange(int field);
     void announceChange(int field);
+    void describeAddress();
     bool attached() const;
     int fieldIndex(const QObject* object) const;
     // The focus path: decided at once, reported once the focus change is over.
