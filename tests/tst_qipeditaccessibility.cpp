@@ -64,6 +64,20 @@ void listen(QAccessibleEvent* event)
     }
 }
 
+// A table whose "Gateway" cell holds 192.168.0.1, edited with qIPEditDelegate, its cell current.
+void showGatewayTable(QTableView& view, QStandardItemModel& model)
+{
+    model.setHorizontalHeaderLabels({QStringLiteral("Gateway")});
+    model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
+    view.setModel(&model);
+    view.setItemDelegate(new qIPEditDelegate(&view));
+    view.horizontalHeader()->setDefaultSectionSize(190);
+    view.setGeometry(0, 0, 260, 120);
+    view.show();
+    view.setFocus();
+    view.setCurrentIndex(model.index(0, 0));
+}
+
 } // namespace
 
 // The editor as the accessibility bridge hears it: which part has the focus, what is typed
@@ -167,16 +181,8 @@ void tst_qIPEditAccessibility::entryIsHeardAtField0Only()
 void tst_qIPEditAccessibility::tableEditorIsHeardAtField0()
 {
     QStandardItemModel model(1, 1);
-    model.setHorizontalHeaderLabels({QStringLiteral("Gateway")});
-    model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
     QTableView view(m_window);
-    view.setModel(&model);
-    view.setItemDelegate(new qIPEditDelegate(&view));
-    view.horizontalHeader()->setDefaultSectionSize(190);
-    view.setGeometry(0, 0, 260, 120);
-    view.show();
-    view.setFocus();
-    view.setCurrentIndex(model.index(0, 0));
+    showGatewayTable(view, model);
     heard = Heard();
     QTest::keyClick(&view, Qt::Key_F2);
     auto* editor = view.findChild<qIPEdit*>();
@@ -203,17 +209,10 @@ void tst_qIPEditAccessibility::entrySelectionIsHeardAfterTheFocus()
     QFETCH(QString, how);
 
     QStandardItemModel model(1, 1);
-    model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
     QTableView view(m_window);
     qIPEdit* panel = m_window->panel;
     if (how == "F2") {
-        view.setModel(&model);
-        view.setItemDelegate(new qIPEditDelegate(&view));
-        view.horizontalHeader()->setDefaultSectionSize(190);
-        view.setGeometry(0, 0, 260, 120);
-        view.show();
-        view.setFocus();
-        view.setCurrentIndex(model.index(0, 0));
+        showGatewayTable(view, model);
         heard = Heard();
         QTest::keyClick(&view, Qt::Key_F2);
         panel = view.findChild<qIPEdit*>();
