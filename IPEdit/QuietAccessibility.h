@@ -4,7 +4,9 @@
 
 // Internal, not installed: for the length of a scope, accessibility events of the given kinds
 // from one object do not reach screen readers; every other event goes on as before. Scopes
-// nest, in any order.
+// nest, in any order. Keep them short: with no other update handler installed, an event goes
+// on through QAccessible::updateAccessibility a second time, which would apply a table model
+// change met inside a scope to Qt's cache of table cells twice.
 
 #include <QAccessible>
 

@@ -21,19 +21,25 @@ public:
     {
         m_silent.emplace(field);
         field->installEventFilter(this);
-        QTimer::singleShot(0, this, [this] { delete this; });
+        QTimer::singleShot(0, this, [this] { end(); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && m_silent) {
-            m_silent.reset();
-            deleteLater();
-        }
+        if (event->type() == QEvent::Show)
+            end();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void end()
+    {
+        if (!m_silent)
+            return;
+        m_silent.reset();
+        deleteLater();
+    }
+
     std::optional<SilentCaret> m_silent;
 };
 
