@@ -12,8 +12,8 @@ INPUT is typed character by character, with Shift held for a character that need
 the Return that chooses a menu entry and closes the menu, and "<NAME>" for the key of that X
 keysym name (<F2>, <Return>, <Tab>). Each key or click goes once the probe has reported the
 one before released, but for <menu-Return>: the menu closing with its press, no window may
-see its release, and the close and the clipboard's reading come after it in the server's
-order anyway. Every wait has a deadline."""
+see its release, and the close comes after it in the probe's event queue anyway; the
+clipboard is read until it holds TEXT. Every wait has a deadline."""
 import os
 import select
 import subprocess
@@ -168,10 +168,17 @@ def check_copied(screen, options):
     """With --copied=TEXT among the options, the clipboard must hold TEXT."""
     for option in options:
         if option.startswith("--copied="):
+            # The key that copies may still be queued in the probe when the clipboard is
+            # first asked, so the probe answers with what it held before.
+            awaited = option.partition("=")[2]
+            deadline = time.monotonic() + DEADLINE
             copied = clipboard_text(screen, DEADLINE)
+            while copied != awaited and time.monotonic() < deadline:
+                time.sleep(0.02)
+                copied = clipboard_text(screen, DEADLINE)
             print(f"the clipboard holds {copied!r}")
-            if copied != option.partition("=")[2]:
-                sys.exit(f"the clipboard holds {copied!r}, not {option.partition('=')[2]!r}")
+            if copied != awaited:
+                sys.exit(f"the clipboard holds {copied!r}, not {awaited!r}")
 
 
 def take_address(lines, awaited):
