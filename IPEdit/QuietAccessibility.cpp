@@ -56,6 +56,9 @@ void holdBack(QAccessibleEvent* event)
 QuietAccessibility::QuietAccessibility(const QObject* object,
                                        std::initializer_list<QAccessible::Event> kinds)
 {
+    if (!QAccessible::isActive())
+        return;
+    m_holding = true;
     Silence& state = silence();
     if (state.quiet.empty())
         state.previous = QAccessible::installUpdateHandler(holdBack);
@@ -64,6 +67,8 @@ QuietAccessibility::QuietAccessibility(const QObject* object,
 
 QuietAccessibility::~QuietAccessibility()
 {
+    if (!m_holding)
+        return;
     Silence& state = silence();
     state.quiet.erase(std::find_if(state.quiet.begin(), state.quiet.end(),
                                    [this](const Quiet& quiet) { return quiet.owner == this; }));

@@ -23,6 +23,10 @@ public:
     ~QuietAccessibility();
     QuietAccessibility(const QuietAccessibility&) = delete;
     QuietAccessibility& operator=(const QuietAccessibility&) = delete;
+
+private:
+    // Without a screen reader Qt sends no events: the scope has nothing to do.
+    bool m_holding = false;
 };
 
 } // namespace IPEdit
