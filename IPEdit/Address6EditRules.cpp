@@ -130,9 +130,9 @@ bool Address6EditRules::isAcceptable(const QString& text) const
     return IPv6Text::parse(text, m_allowZone).has_value();
 }
 
-bool Address6EditRules::leavesField(Qt::FocusReason reason)
+bool Address6EditRules::leavesField(Qt::FocusReason reason, bool windowActive)
 {
-    const AddressEditRules::FocusCause cause = AddressEditRules::focusCause(reason);
+    const AddressEditRules::FocusCause cause = AddressEditRules::focusCause(reason, windowActive);
     return cause != AddressEditRules::FocusCause::Lent &&
            cause != AddressEditRules::FocusCause::WindowDeactivation;
 }
@@ -144,7 +144,10 @@ bool Address6EditRules::selectsOnEntry(Qt::FocusReason reason)
 
 Qt::InputMethodHints Address6EditRules::inputMethodHints()
 {
-    return Qt::ImhPreferLatin | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhLatinOnly;
+    // Numbers preferred: Qt Virtual Keyboard then opens its symbols layout, digits and ":"
+    // together, the hex letters one switch away. Digits only would offer neither ":" nor a-f.
+    return Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText |
+           Qt::ImhNoAutoUppercase | Qt::ImhLatinOnly;
 }
 
 QString Address6EditRules::applied(const QString& text, const Replacement& replacement)

@@ -97,14 +97,15 @@ public:
     static bool isBlank(const QString& text) { return text.isEmpty(); }
 
     // Whether a focus going away with this reason leaves the field: not when it is lent to
-    // another window, a popup or a menu bar, as for the IPv4 editor.
-    static bool leavesField(Qt::FocusReason reason);
+    // another window, a popup or a menu bar, as for the IPv4 editor. A focus lost together
+    // with the window's activation is lent whatever its reason (windowActive false).
+    static bool leavesField(Qt::FocusReason reason, bool windowActive = true);
     // Whether a focus coming with this reason selects the whole text, as a line edit's does:
     // by the keyboard (Tab, Shift+Tab, a mnemonic).
     static bool selectsOnEntry(Qt::FocusReason reason);
 
-    // What the field asks of an input method: Latin letters and digits, no prediction, no
-    // capitals of its own.
+    // What the field asks of an input method: Latin letters and digits, numbers first, no
+    // prediction, no capitals of its own.
     static Qt::InputMethodHints inputMethodHints();
 
     // The field's text after a replacement.

@@ -3,6 +3,7 @@
 
 #include "AccessibleTextRun.h"
 #include "qIPByteEdit.h"
+#include "qIPByteEdit_p.h"
 
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -39,6 +40,10 @@ QString qIPByteEditAccessible::text(QAccessible::Text type) const
         return field()->text();
     if (type == QAccessible::Description && field()->OnDescribe)
         return field()->OnDescribe(field());
+    if (type == QAccessible::Name && field()->accessibleName().isEmpty()) {
+        if (const auto& name = qIPByteEditPrivate::get(field())->defaultAccessibleName)
+            return name();
+    }
     return QAccessibleWidget::text(type);
 }
 

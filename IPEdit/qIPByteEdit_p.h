@@ -31,6 +31,9 @@ public:
     int lengthBeforeEdit = 0;
     // The owner's say on each key, classified once by the field: true when the owner took it.
     std::function<bool(QKeyEvent* event, IPEdit::AddressEditRules::KeyRole role)> takeKey;
+    // The name a screen reader reads while none is set on the field: asked when read, so a
+    // field stores none and sends no accessibility event for it as it is made.
+    std::function<QString()> defaultAccessibleName;
 
     static qIPByteEditPrivate* get(qIPByteEdit* field) { return field->d.get(); }
 };

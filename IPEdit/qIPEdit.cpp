@@ -69,6 +69,37 @@ void focusMoved(QWidget* now)
     }
 }
 
+// The size of a dot label with its caption: measured once for the editors whose dots share a
+// font, a style, a resolution and margins, since laying the caption out is most of what making
+// a dot costs.
+QSize dotSize(QLabel* dot)
+{
+    struct Measured
+    {
+        QFont font;
+        QPointer<QStyle> style;
+        int dpi = 0;
+        QMargins margins;
+        int frameWidth = 0;
+        QSize size;
+
+        bool fits(const QLabel* label) const
+        {
+            return size.isValid() && style == label->style() && dpi == label->logicalDpiY() &&
+                   margins == label->contentsMargins() && frameWidth == label->frameWidth() &&
+                   font == label->font();
+        }
+    };
+    static Measured last;
+    dot->ensurePolished();
+    if (!last.fits(dot)) {
+        last =
+            Measured{dot->font(),       dot->style(),   dot->logicalDpiY(), dot->contentsMargins(),
+                     dot->frameWidth(), dot->sizeHint()};
+    }
+    return last.size;
+}
+
 void listenToFocusChanges()
 {
     // A child of the application, so a new application gets a listener of its own.
@@ -102,10 +133,15 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
     }();
     Q_UNUSED(accessibleFactoryInstalled);
 
+    // Literal names share their text, where composed ones would each hold a copy.
+    const QString fieldNames[] = {QStringLiteral("ByteEdit0"), QStringLiteral("ByteEdit1"),
+                                  QStringLiteral("ByteEdit2"), QStringLiteral("ByteEdit3")};
+    const QString dotNames[] = {QStringLiteral("DotLabel0"), QStringLiteral("DotLabel1"),
+                                QStringLiteral("DotLabel2"), QStringLiteral("DotLabel3")};
     for (int i = 0; i < 4; ++i) {
         auto* field = new qIPByteEdit(this);
         d->FByteEdits[i] = field;
-        field->setObjectName(QStringLiteral("ByteEdit%1").arg(i));
+        field->setObjectName(fieldNames[i]);
         field->setAutoSelect(false);
         field->setTag(i);
         field->setInputLimit(AddressEditRules::InputLimit);
@@ -113,6 +149,9 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         // Painting its own background, a field repaints alone as it is typed into, not the
         // styled panel behind it.
         field->setAutoFillBackground(true);
+        qIPByteEditPrivate::get(field)->defaultAccessibleName = [i] {
+            return AddressEditRules::fieldAccessibleName(i);
+        };
         qIPByteEditPrivate::get(field)->takeKey = [this, i](QKeyEvent* event,
                                                             AddressEditRules::KeyRole role) {
             d->keyOrigin = d->keyOrigins.take();
@@ -140,7 +179,7 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
         // The fourth dot, after the last field, is a part too, hidden and empty.
         auto* dot = new QLabel(this);
         d->FDotLabels[i] = dot;
-        dot->setObjectName(QStringLiteral("DotLabel%1").arg(i));
+        dot->setObjectName(dotNames[i]);
         dot->setAlignment(Qt::AlignCenter);
         if (i < 3)
             dot->setText(QStringLiteral("."));
@@ -148,12 +187,11 @@ qIPEdit::qIPEdit(QWidget* parent) : QFrame(parent), d(std::make_unique<qIPEditPr
             dot->hide();
         // All four take the size of the first, which alone measures its caption.
         if (i == 0)
-            dot->adjustSize();
+            dot->resize(dotSize(dot));
         else
             dot->resize(d->FDotLabels[0]->size());
         dot->installEventFilter(this);
     }
-    d->retranslate();
     d->setFocusProxies();
     d->rules.markReported();
 }
@@ -330,12 +368,17 @@ void qIPEdit::setEnabled(bool enabled)
     d->setPartsEnabled(enabled);
 }
 
-void qIPEditPrivate::retranslate()
+// The names and descriptions are read from the rules when a screen reader asks, in the
+// language of that moment; a change of language is told, so that one reads them again.
+void qIPEditPrivate::announceLanguageChange()
 {
-    q->setAccessibleDescription(AddressEditRules::accessibleDescription());
-    for (int i = 0; i < 4; ++i) {
-        FByteEdits[size_t(i)]->setAccessibleName(AddressEditRules::fieldAccessibleName(i));
-        FByteEdits[size_t(i)]->setAccessibleDescription(fieldDescription(i));
+    QAccessibleEvent panelDescription(q, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&panelDescription);
+    for (qIPByteEdit* field : FByteEdits) {
+        QAccessibleEvent name(field, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleEvent description(field, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
     }
 }
 
@@ -908,10 +951,10 @@ void qIPEdit::changeEvent(QEvent* event)
         d->setPartsEnabled(isEnabled());
     }
     if (event->type() == QEvent::LanguageChange)
-        d->retranslate();
+        d->announceLanguageChange();
     if (event->type() == QEvent::FontChange) {
         // The dots size themselves to their caption, as they did at construction.
-        d->FDotLabels[0]->adjustSize();
+        d->FDotLabels[0]->resize(dotSize(d->FDotLabels[0]));
         for (QLabel* dot : d->FDotLabels)
             dot->resize(d->FDotLabels[0]->size());
         updateGeometry();

@@ -67,6 +67,8 @@ QString qIPEditAccessible::text(QAccessible::Text t) const
         // A blank editor is described by its hint, as a line edit by its placeholder.
         if (panel()->isBlank() && !panel()->placeholderText().isEmpty())
             return panel()->placeholderText();
+        if (panel()->accessibleDescription().isEmpty())
+            return IPEdit::AddressEditRules::accessibleDescription();
         return QAccessibleWidget::text(t);
     default:
         return QAccessibleWidget::text(t);

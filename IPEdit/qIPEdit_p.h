@@ -72,7 +72,7 @@ public:
     bool isPart(const QObject* object) const;
     void setPartsEnabled(bool enabled);
     void leaveMissedField(qIPByteEdit* field);
-    void retranslate();
+    void announceLanguageChange();
     QString fieldDescription(int field) const;
     QWidget* tabStopOutside(bool next) const;
     void reportAcceptable();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -30,6 +32,7 @@ public:
     void apply(const Address6EditRules::Replacement& replacement);
     void type(const QString& text);
     void paste(const QString& text);
+    void paste(const QString& text, const Address6EditRules::Field& at);
     void finishEditing();
     void write(const QString& text);
     void reportChange(const QString& text);
@@ -50,8 +53,6 @@ qIPv6EditPrivate::qIPv6EditPrivate(qIPv6Edit* owner) : q(owner), edit(new QLineE
 {
     edit->setObjectName(QStringLiteral("AddressEdit"));
     edit->setInputMethodHints(Address6EditRules::inputMethodHints());
-    // A drop would insert where the rules cannot look first.
-    edit->setAcceptDrops(false);
 }
 
 Address6EditRules::Field qIPv6EditPrivate::field() const
@@ -84,7 +85,12 @@ void qIPv6EditPrivate::type(const QString& text)
 
 void qIPv6EditPrivate::paste(const QString& text)
 {
-    const std::optional<Address6EditRules::Replacement> replacement = rules.paste(field(), text);
+    paste(text, field());
+}
+
+void qIPv6EditPrivate::paste(const QString& text, const Address6EditRules::Field& at)
+{
+    const std::optional<Address6EditRules::Replacement> replacement = rules.paste(at, text);
     if (!replacement) {
         Q_EMIT q->inputRejected();
         return;
@@ -316,6 +322,31 @@ bool qIPv6Edit::eventFilter(QObject* watched, QEvent* event)
             !d->edit->rect().contains(mouse->position().toPoint()))
             return false;
         d->paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Read-only, the line edit would ignore the drag: taken here, so that its drop is
+        // refused and reported as a paste is.
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!d->rules.isReadOnly() || !drag->mimeData()->hasText())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        // A drop goes the way of a paste, where it lands; it copies, so that a text dragged
+        // out of the field stays there too.
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData()->hasText())
+            return false;
+        // The line edit stops showing where the drop would land.
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(d->edit, &leave);
+        const int position = d->edit->cursorPositionAt(drop->position().toPoint());
+        d->paste(drop->mimeData()->text(), {d->edit->text(), position, 0});
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
         return true;
     }
     case QEvent::ContextMenu:

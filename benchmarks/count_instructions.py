@@ -133,13 +133,13 @@ concurrent.futures.wait(started.values())
 
 compared("one keystroke in a field", widgets, "keystroke", 0.20)
 compared("typing 192.168.100.254, 15 Backspaces, per key", widgets, "typing", 0.25)
-compared("build 100 hidden, show, delete, per widget", widgets, "build", (2.6, 3.1))
+compared("build 100 hidden, show, delete, per widget", widgets, "build", (2.6, 2.9))
 grown("destroy one in a shown window", widgets, "destroy", 100, 1000, 1.2)
 grown("one focus change elsewhere", widgets, "focus", 10, 1000, 1.5)
-heap("heap per shown editor, N = 1000", widgets, (5.0, 5.8), "1000")
+heap("heap per shown editor, N = 1000", widgets, (5.0, 5.5), "1000")
 if "--quick" in sys.argv[2:]:
     compared("AddressField create + first frame + destroy", quick, "build", 3.5)
-    heap("AddressField heap per item", quick, (3.3, 3.7))
+    heap("AddressField heap per item", quick, (3.3, 3.5))
     compared("AddressField keystroke", quick, "keystroke", 0.9)
 
 # A form of N widgets built, shown, Tabbed through and deleted: per widget, flat when linear.

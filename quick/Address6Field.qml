@@ -25,6 +25,11 @@ FocusScope {
 
     function clear() { rules.clear() }
 
+    // Qt ties an alias to its target's change signal only when the alias is first read or a
+    // QML handler connects to it: read once here, a connection from C++ (QObject::connect, a
+    // QSignalSpy) hears every change from the start.
+    Component.onCompleted: [text, acceptableInput, blank, readOnly, allowZone, placeholderText]
+
     implicitWidth: Math.max(field.implicitWidth,
                             metrics.advanceWidth + field.leftPadding + field.rightPadding)
     implicitHeight: field.implicitHeight
@@ -48,7 +53,6 @@ FocusScope {
         focus: true
         selectByMouse: true
         readOnly: rules.readOnly
-        inputMethodHints: rules.inputMethodHints
         Accessible.name: root.Accessible.name
         Accessible.description: root.Accessible.description
         // A TextField gives its placeholder as the description once a screen reader comes.
@@ -61,6 +65,19 @@ FocusScope {
         }
         onTextChanged: rules.fieldTextChanged(text)
         Component.onCompleted: rules.setField(field)
+    }
+
+    // A TextField takes no drops: a text dropped on it goes the way of a paste, where it
+    // lands, and copies.
+    DropArea {
+        anchors.fill: field
+        onEntered: (drag) => { drag.accepted = drag.hasText }
+        onDropped: (drop) => {
+            if (!drop.hasText)
+                return
+            rules.drop(drop.text, field.positionAt(drop.x, drop.y))
+            drop.accept(Qt.CopyAction)
+        }
     }
 
     TextMetrics {

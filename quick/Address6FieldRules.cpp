@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QQuickWindow>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -75,6 +76,8 @@ void Address6FieldRules::setField(QQuickItem* field)
     if (!field)
         return;
     field->installEventFilter(this);
+    // Written once here, as AddressField's are: a binding in QML costs the field one.
+    field->setProperty("inputMethodHints", QVariant::fromValue(inputMethodHints()));
     if (field->property("text").toString() != m_text)
         write(m_text, true);
 }
@@ -162,10 +165,14 @@ bool Address6FieldRules::eventFilter(QObject* watched, QEvent* event)
             }
         }
         return false;
-    case QEvent::FocusOut:
-        if (Address6EditRules::leavesField(static_cast<QFocusEvent*>(event)->reason()))
+    case QEvent::FocusOut: {
+        // The window is no longer active here when the focus goes with it.
+        const QQuickWindow* window = m_field->window();
+        if (Address6EditRules::leavesField(static_cast<QFocusEvent*>(event)->reason(),
+                                           window && window->isActive()))
             finishEditing();
         return false;
+    }
     default:
         return false;
     }
@@ -212,7 +219,17 @@ void Address6FieldRules::type(const QString& text)
 
 void Address6FieldRules::paste(const QString& text)
 {
-    const std::optional<Address6EditRules::Replacement> replacement = m_rules.paste(field(), text);
+    paste(text, field());
+}
+
+void Address6FieldRules::drop(const QString& text, int position)
+{
+    paste(text, {m_text, int(qBound(0, position, int(m_text.size()))), 0});
+}
+
+void Address6FieldRules::paste(const QString& text, const Address6EditRules::Field& at)
+{
+    const std::optional<Address6EditRules::Replacement> replacement = m_rules.paste(at, text);
     if (!replacement) {
         Q_EMIT rejected();
         return;

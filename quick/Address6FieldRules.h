@@ -46,6 +46,8 @@ public:
     // The field's text changed, whoever changed it.
     Q_INVOKABLE void fieldTextChanged(const QString& text);
     Q_INVOKABLE void clear();
+    // A text dropped on the field, at that caret position: it goes the way of a paste.
+    Q_INVOKABLE void drop(const QString& text, int position);
 
 Q_SIGNALS:
     void textChanged();
@@ -65,6 +67,7 @@ private:
     void apply(const IPEdit::Address6EditRules::Replacement& replacement);
     void type(const QString& text);
     void paste(const QString& text);
+    void paste(const QString& text, const IPEdit::Address6EditRules::Field& at);
     void finishEditing();
     void write(const QString& text, bool byProgram);
     void report(const QString& text);

@@ -34,7 +34,17 @@ AddressFieldItem {
     function fieldMinimum(field) { return rules.fieldMinimum(field) }
     function fieldMaximum(field) { return rules.fieldMaximum(field) }
 
-    Component.onCompleted: rules.setEditor(root)
+    // The fields are all made by now: one handler here gives them to the rules, where one in
+    // each field cost every field an attached object and a handler of its own.
+    Component.onCompleted: {
+        rules.setField(0, field0)
+        rules.setField(1, field1)
+        rules.setField(2, field2)
+        rules.setField(3, field3)
+        rules.setFrame(frame)
+        frame.parent = root
+        rules.setEditor(root)
+    }
 
     // The focus given to the editor itself (focus: true, forceActiveFocus()) goes on to a field.
     onActiveFocusChanged: if (activeFocus) rules.focusAField()
@@ -70,10 +80,6 @@ AddressFieldItem {
         focus: true
         enabled: root.enabled
         Accessible.ignored: true
-        Component.onCompleted: {
-            rules.setFrame(frame)
-            parent = root
-        }
 
         // Written out rather than repeated: a Repeater and its delegates' rows cost more to
         // make and hold than the fields themselves. The fourth dot of the widget has no
@@ -157,7 +163,6 @@ AddressFieldItem {
 
     // One octet field; the rules know it by its index.
     component OctetField: TextInput {
-        id: field
         required property int index
         // At least 24 px each way, a pointer target's least (WCAG 2.5.8).
         width: Math.max(metrics.advanceWidth + 8, 24)
@@ -175,17 +180,14 @@ AddressFieldItem {
         // The rules refuse edits while read-only; the field follows them so
         // that it neither edits nor asks an input method for text then.
         readOnly: rules.readOnly
+        // Its name, description and read-only state come from the rules.
         Accessible.role: Accessible.EditableText
-        Accessible.name: rules.fieldAccessibleNames[index]
-        Accessible.description: rules.fieldAccessibleDescriptions[index]
-        Accessible.readOnly: root.readOnly
         Keys.onPressed: (event) => {
             event.accepted = rules.keyPressed(index, event.key, event.text,
                                               event.modifiers)
         }
         onTextEdited: rules.edited(index)
         onActiveFocusChanged: rules.focusChanged(index, activeFocus)
-        Component.onCompleted: rules.setField(index, field)
 
         // Passive: the field still places its caret and selects with the pointer.
         TapHandler {

@@ -21,12 +21,42 @@
 #include <IPEdit/QuietAccessibility.h>
 
 #include <algorithm>
-#include <array>
-#include <optional>
 
 using namespace IPEdit;
 
-AddressFieldRules::AddressFieldRules(QObject* parent) : QObject(parent), m_rules(*this) {}
+AddressFieldRules::AddressFieldRules(QObject* parent) : QObject(parent), m_rules(*this)
+{
+    // Written to each field's Accessible object when they change, where a binding for each
+    // of the three texts cost every field three to make and hold.
+    const auto writeAll = [this] {
+        for (int i = 0; i < AddressEditRules::FieldCount; ++i)
+            writeFieldAccessibility(i);
+    };
+    connect(this, &AddressFieldRules::accessibleTextsChanged, this, writeAll);
+    connect(this, &AddressFieldRules::readOnlyChanged, this, writeAll);
+}
+
+// The field's Accessible object, found as QML finds it, by its QML name; its role is
+// declared in QML, which makes it.
+QObject* AddressFieldRules::fieldAccessible(int index) const
+{
+    QQuickItem* field = m_fields[size_t(index)];
+    if (!field)
+        return nullptr;
+    const QQmlProperty role(field, QStringLiteral("Accessible.role"), qmlContext(field));
+    QObject* accessible = role.isValid() ? role.object() : nullptr;
+    return accessible == field ? nullptr : accessible;
+}
+
+void AddressFieldRules::writeFieldAccessibility(int index)
+{
+    QObject* accessible = fieldAccessible(index);
+    if (!accessible)
+        return;
+    accessible->setProperty("name", fieldAccessibleNames().at(index));
+    accessible->setProperty("description", fieldAccessibleDescriptions().at(index));
+    accessible->setProperty("readOnly", m_rules.isReadOnly());
+}
 
 void AddressFieldRules::setField(int index, QQuickItem* field)
 {
@@ -40,6 +70,7 @@ void AddressFieldRules::setField(int index, QQuickItem* field)
         if (index > 0)
             field->setActiveFocusOnTab(m_rules.hasFocusInside() && !m_rules.isReadOnly());
         m_announcedTexts[size_t(index)] = fieldText(index);
+        writeFieldAccessibility(index);
     }
     // The readers mean something once the four fields are there.
     if (attached()) {
@@ -407,6 +438,8 @@ void AddressFieldRules::focusChanged(int field, bool hasFocus)
     if (!item(field))
         return;
     if (hasFocus) {
+        if (m_descriptionsStale && QAccessible::isActive())
+            describeAddress();
         endLending();
         applyFocusAnswer(
             field, m_rules.focusIn(field, std::exchange(m_focusInCause, FocusCause::Program)));
@@ -733,16 +766,19 @@ QStringList AddressFieldRules::fieldAccessibleDescriptions() const
 // Qt Quick tells every change of a description, and a screen reader speaks it in the field that
 // has the focus: with each digit. The change is not told, as the widget's fields, whose
 // descriptions are read afresh each time, tell none.
+// Without a screen reader nobody reads them: they are written once one is there and a field
+// takes the focus, not with every keystroke.
 void AddressFieldRules::describeAddress()
 {
     m_fieldDescriptions.clear();
-    std::array<std::optional<QuietAccessibility>, AddressEditRules::FieldCount> quiet;
-    if (QAccessible::isActive()) {
-        for (int i = 0; i < AddressEditRules::FieldCount; ++i) {
-            if (QQuickItem* item = field(i))
-                quiet[size_t(i)].emplace(item, std::initializer_list<QAccessible::Event>{
-                                                   QAccessible::DescriptionChanged});
-        }
+    m_descriptionsStale = !QAccessible::isActive();
+    if (m_descriptionsStale)
+        return;
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i) {
+        QObject* accessible = fieldAccessible(i);
+        if (!accessible)
+            continue;
+        const QuietAccessibility quiet(m_fields[size_t(i)], {QAccessible::DescriptionChanged});
+        accessible->setProperty("description", fieldAccessibleDescriptions().at(i));
     }
-    Q_EMIT accessibleTextsChanged();
 }

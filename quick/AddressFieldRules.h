@@ -134,6 +134,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The field's name, description and read-only state as its Accessible object tells them.
+    void writeFieldAccessibility(int index);
     // A middle click released on a field: the X11 selection goes in as a paste. True when
     // taken.
     bool pasteSelection(QObject* watched, QEvent* event);
@@ -143,6 +145,8 @@ private:
     void reportChange(int field);
     void announceChange(int field);
     void describeAddress();
+    // The field's Accessible object, found as QML finds it, by its QML name.
+    QObject* fieldAccessible(int index) const;
     bool attached() const;
     int fieldIndex(const QObject* object) const;
     // The focus path: decided at once, reported once the focus change is over.
@@ -169,6 +173,8 @@ private:
 
     IPEdit::AddressEditRules m_rules;
     std::array<QPointer<QQuickItem>, 4> m_fields;
+    // The fields' descriptions still name an address that has changed since.
+    bool m_descriptionsStale = false;
     // Each field's text as screen readers last heard of it.
     std::array<QString, 4> m_announcedTexts;
     mutable QStringList m_fieldNames;

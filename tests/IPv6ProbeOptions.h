@@ -8,13 +8,16 @@
 #include <QString>
 
 // The options of the IPv6 typing probes, widget and Qt Quick alike:
-//   [--clipboard=TEXT] [--selection=TEXT] [--text=TEXT] [--zone]
+//   [--clipboard=TEXT] [--selection=TEXT] [--text=TEXT] [--zone] [--report-activation]
+// With --report-activation a probe prints "deactivated" and "activated" as its window loses
+// and regains the activation once it is ready.
 struct IPv6ProbeOptions
 {
     QString clipboard;
     QString selection;
     QString text;
     bool zone = false;
+    bool reportActivation = false;
 
     static IPv6ProbeOptions fromArguments()
     {
@@ -22,6 +25,8 @@ struct IPv6ProbeOptions
         for (const QString& argument : QCoreApplication::arguments().mid(1)) {
             if (argument == QLatin1String("--zone"))
                 options.zone = true;
+            else if (argument == QLatin1String("--report-activation"))
+                options.reportActivation = true;
             else if (argument.startsWith(QLatin1String("--text=")))
                 options.text = argument.section(u'=', 1);
             else if (argument.startsWith(QLatin1String("--clipboard=")))

@@ -8,9 +8,9 @@
 #include <cstdio>
 
 // Prints "released" as each key or mouse button is released in a window of the application it
-// filters, so that a typist waits for each key to be handled and never types ahead of the
-// window; the IPv6 probes use it (the IPv4 probe's own reporter also tells its state). A
-// window's own object sees each input event once, before any widget does.
+// filters, and "dropped" as a drop arrives, so that a typist waits for each key to be handled and
+// never types ahead of the window; the IPv6 probes use it (the IPv4 probe's own reporter also tells
+// its state). A window's own object sees each input event once, before any widget does.
 class ReleaseReporter : public QObject
 {
 protected:
@@ -20,6 +20,12 @@ protected:
                                          !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
                                         event->type() == QEvent::MouseButtonRelease)) {
             std::puts("released");
+            std::fflush(stdout);
+        }
+        // A drop from another application ends with no release here; it is handled as this
+        // filter returns, ahead of anything the typist sends after hearing of it.
+        if (watched->isWindowType() && event->type() == QEvent::Drop) {
+            std::puts("dropped");
             std::fflush(stdout);
         }
         return QObject::eventFilter(watched, event);

@@ -353,26 +353,31 @@ void tst_Address6EditRules::classifyKey()
 void tst_Address6EditRules::focusReasons_data()
 {
     QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("windowActive");
     QTest::addColumn<bool>("leaves");
     QTest::addColumn<bool>("selects");
 
-    QTest::newRow("Tab") << Qt::TabFocusReason << true << true;
-    QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason << true << true;
-    QTest::newRow("a mnemonic") << Qt::ShortcutFocusReason << true << true;
-    QTest::newRow("a click") << Qt::MouseFocusReason << true << false;
-    QTest::newRow("a program") << Qt::OtherFocusReason << true << false;
-    QTest::newRow("another window, lent") << Qt::ActiveWindowFocusReason << false << false;
-    QTest::newRow("a popup, lent") << Qt::PopupFocusReason << false << false;
-    QTest::newRow("a menu bar, lent") << Qt::MenuBarFocusReason << false << false;
+    QTest::newRow("Tab") << Qt::TabFocusReason << true << true << true;
+    QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason << true << true << true;
+    QTest::newRow("a mnemonic") << Qt::ShortcutFocusReason << true << true << true;
+    QTest::newRow("a click") << Qt::MouseFocusReason << true << true << false;
+    QTest::newRow("a program") << Qt::OtherFocusReason << true << true << false;
+    QTest::newRow("another window, lent") << Qt::ActiveWindowFocusReason << true << false << false;
+    QTest::newRow("a popup, lent") << Qt::PopupFocusReason << true << false << false;
+    QTest::newRow("a menu bar, lent") << Qt::MenuBarFocusReason << true << false << false;
+    // Qt Wayland gives a switch to another window as Qt::OtherFocusReason.
+    QTest::newRow("another window on Wayland, lent")
+        << Qt::OtherFocusReason << false << false << false;
 }
 
 void tst_Address6EditRules::focusReasons()
 {
     QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, windowActive);
     QFETCH(bool, leaves);
     QFETCH(bool, selects);
 
-    QCOMPARE(Address6EditRules::leavesField(reason), leaves);
+    QCOMPARE(Address6EditRules::leavesField(reason, windowActive), leaves);
     QCOMPARE(Address6EditRules::selectsOnEntry(reason), selects);
 }
 

@@ -20,6 +20,8 @@ private slots:
     void layoutOfHiddenPanel();
     void sizeHintsFitThreeDigits();
     void fontChangeResizesTheDots();
+    void dotsFitTheirCaptionInAnyForm_data();
+    void dotsFitTheirCaptionInAnyForm();
 
 private:
     IPEdit::GrownLayout expectedLayout(QSize size) const;
@@ -187,6 +189,48 @@ void tst_qIPEditLayout::fontChangeResizesTheDots()
     const int border = m_panel->height() - m_panel->contentsRect().height();
     QCOMPARE(m_panel->height(), QFontMetrics(large).height() + border);
     QCOMPARE(field(0)->height(), QFontMetrics(large).height());
+}
+
+// Editors made one after the other in different forms: each dot is as large as its own
+// caption needs, whatever the editor before it measured.
+void tst_qIPEditLayout::dotsFitTheirCaptionInAnyForm_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QString>("applicationStyleSheet");
+    QTest::addColumn<QString>("formStyleSheet");
+    QTest::newRow("the same font as the editor before") << 0 << QString() << QString();
+    QTest::newRow("a larger font than the editor before") << 30 << QString() << QString();
+    QTest::newRow("labels padded by the application's style sheet in this form only")
+        << 0 << QStringLiteral("#padded QLabel { padding: 7px }") << QString();
+    QTest::newRow("labels with a margin from the form's style sheet")
+        << 0 << QString() << QStringLiteral("QLabel { margin: 3px }");
+}
+
+void tst_qIPEditLayout::dotsFitTheirCaptionInAnyForm()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(QString, applicationStyleSheet);
+    QFETCH(QString, formStyleSheet);
+    qApp->setStyleSheet(applicationStyleSheet);
+    QWidget before;
+    qIPEdit first(&before);
+    QWidget form;
+    form.setObjectName(QStringLiteral("padded"));
+    if (pixelSize > 0) {
+        QFont font = form.font();
+        font.setPixelSize(pixelSize);
+        form.setFont(font);
+    }
+    form.setStyleSheet(formStyleSheet);
+    qIPEdit second(&form);
+    for (const qIPEdit* editor : {&first, &second}) {
+        const auto* measured = editor->findChild<QLabel*>(QStringLiteral("DotLabel0"));
+        for (int i = 0; i < 4; ++i) {
+            const auto* dot = editor->findChild<QLabel*>(QStringLiteral("DotLabel%1").arg(i));
+            QCOMPARE(dot->size(), measured->sizeHint());
+        }
+    }
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(tst_qIPEditLayout)

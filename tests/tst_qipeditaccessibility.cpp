@@ -24,6 +24,7 @@ struct Heard
     QStringList inserted;
     QStringList panelUpdates; // "position: removed -> inserted" of the editor's own text
     QStringList fieldMoves;   // "focus ByteEdit0", "caret ByteEdit1", "selection ByteEdit0 0-3"
+    QStringList renamed;      // "part: Name" or "part: Description" changed
 };
 Heard heard;
 
@@ -40,6 +41,16 @@ void listen(QAccessibleEvent* event)
     }
     if (event->type() == QAccessible::Focus && event->object())
         heard.focus << event->object()->objectName();
+    if ((event->type() == QAccessible::NameChanged ||
+         event->type() == QAccessible::DescriptionChanged) &&
+        event->object()) {
+        const QString part = qobject_cast<qIPEdit*>(event->object())
+                                 ? QStringLiteral("editor")
+                                 : event->object()->objectName();
+        heard.renamed << part + (event->type() == QAccessible::NameChanged
+                                     ? QStringLiteral(": Name")
+                                     : QStringLiteral(": Description"));
+    }
     if (event->type() == QAccessible::TextInserted)
         heard.inserted << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
     if (qobject_cast<qIPByteEdit*>(event->object())) {
@@ -106,6 +117,7 @@ private slots:
     void readOnlyIsSaidOnlyOfAReadOnlyEditor();
     void writesFollowThePasteRules_data();
     void writesFollowThePasteRules();
+    void aLanguageChangeIsHeardOnEachText();
 
 private:
     EditorWindow* m_window = nullptr;
@@ -395,6 +407,20 @@ void tst_qIPEditAccessibility::writesFollowThePasteRules()
     else
         editable->insertText(0, text);
     QCOMPARE(panel->text(), address);
+}
+
+// The texts are read in the language of the moment; a screen reader that holds them is told
+// to read them again when the language changes.
+void tst_qIPEditAccessibility::aLanguageChangeIsHeardOnEachText()
+{
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window->panel, &languageChange);
+    QStringList expected{QStringLiteral("editor: Description")};
+    for (int i = 0; i < 4; ++i) {
+        expected << QStringLiteral("ByteEdit%1: Name").arg(i)
+                 << QStringLiteral("ByteEdit%1: Description").arg(i);
+    }
+    QCOMPARE(heard.renamed, expected);
 }
 
 QTEST_MAIN(tst_qIPEditAccessibility)

@@ -235,13 +235,18 @@ void tst_QtIntegration::koreanTranslation()
     qIPEdit korean(m_window);
     QCOMPARE(QAccessible::queryAccessibleInterface(&korean)->text(QAccessible::Name),
              QStringLiteral("IP 주소"));
-    QCOMPARE(korean.byteEdit(1)->accessibleName(), QStringLiteral("옥텟 2/4"));
+    // The fields' names as a screen reader reads them, at once.
+    const auto fieldName = [](qIPEdit* editor, int field) {
+        return QAccessible::queryAccessibleInterface(editor->byteEdit(field))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(fieldName(&korean, 1), QStringLiteral("옥텟 2/4"));
     // An editor that already exists follows the language change that Qt posts.
-    QTRY_COMPARE(m_panel->byteEdit(0)->accessibleName(), QStringLiteral("옥텟 1/4"));
+    QTRY_COMPARE(fieldName(m_panel, 0), QStringLiteral("옥텟 1/4"));
 
     // English needs no translation: nothing is installed, and the texts come back.
     QVERIFY(!IPEdit::installTranslator(QLocale(QLocale::English)));
-    QTRY_COMPARE(m_panel->byteEdit(0)->accessibleName(), QStringLiteral("Octet 1 of 4"));
+    QTRY_COMPARE(fieldName(m_panel, 0), QStringLiteral("Octet 1 of 4"));
 }
 
 void tst_QtIntegration::accessibleTree()

@@ -5,6 +5,7 @@
 //   IPEDIT_SOAK_SEEDS=7,8 IPEDIT_SOAK_ACTIONS=100000 tst_soak
 // IPEDIT_SOAK_TRACE=1 prints every action with the address after it.
 #include "EditorWindow.h"
+#include "SoakEnvironment.h"
 #include <IPEdit/IPEdit.h>
 
 #include <QAccessible>
@@ -29,23 +30,6 @@
 using namespace IPEdit;
 
 namespace {
-
-QList<quint32> seedsFromEnvironment()
-{
-    const QByteArray text = qgetenv("IPEDIT_SOAK_SEEDS");
-    if (text.isEmpty())
-        return {1, 2, 3};
-    QList<quint32> seeds;
-    for (const QByteArray& seed : text.split(','))
-        seeds << seed.toUInt();
-    return seeds;
-}
-
-int actionsFromEnvironment()
-{
-    const int actions = qEnvironmentVariableIntValue("IPEDIT_SOAK_ACTIONS");
-    return actions > 0 ? actions : 20000;
-}
 
 // Texts a careless program or a clipboard may hand the editor.
 QString hostileText(QRandomGenerator& random)
@@ -139,7 +123,7 @@ void tst_Soak::initTestCase()
 void tst_Soak::randomEvents_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (const quint32 seed : seedsFromEnvironment())
+    for (const quint32 seed : soakSeeds())
         QTest::addRow("seed %u", seed) << seed;
 }
 
@@ -436,7 +420,7 @@ QString tst_Soak::brokenInvariant() const
 void tst_Soak::randomEvents()
 {
     QFETCH(quint32, seed);
-    const int actions = actionsFromEnvironment();
+    const int actions = soakActions(20000);
     EditorWindow window;
     QWidget other;
     other.resize(80, 40);
@@ -507,7 +491,7 @@ void tst_Soak::tableEvents_data()
 void tst_Soak::tableEvents()
 {
     QFETCH(quint32, seed);
-    const int actions = qMax(1, actionsFromEnvironment() / 8);
+    const int actions = qMax(1, soakActions(20000) / 8);
     QRandomGenerator random(seed);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);

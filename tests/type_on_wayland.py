@@ -14,7 +14,8 @@ OPTIONS:
   --scale=FACTOR     the output's scale before the probe starts
   --whole            the probe must report every field's text whole
   --screenshot=PATH  the output, shot with grim once the input is done
-INPUT is typed character by character; "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<click>",
+INPUT is typed character by character, with Shift held for a character that needs it (":",
+"%", capitals); "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<click>",
 "<middle>" and "<right>" for a click of that button on field 1, "<S-Tab>" for Shift+Tab,
 "<away>" for another window taking the activation and giving it back, "<menu-Return>" for
 the Return that chooses a menu entry and closes the menu (its release reaches the window
@@ -111,6 +112,7 @@ class Probe:
 
 
 def press(seat, names):
+    names = seat.with_shift_where_needed(names)
     for name in names:
         seat.key(name, True)
     for name in reversed(names):
@@ -172,7 +174,7 @@ def main():
                 press(seat, names)
             seat.roundtrip()
             for names in groups:
-                for name in names:
+                for name in seat.with_shift_where_needed(names):
                     probe.released(name)
         for names in [] if settings.get("--at-once") else groups:
             if isinstance(names, str) and names in CLICKS:
@@ -198,7 +200,7 @@ def main():
             else:
                 press(seat, names)
                 seat.roundtrip()
-                for name in reversed(names):
+                for name in reversed(seat.with_shift_where_needed(names)):
                     probe.released(name)
 
         if "--copied" in settings:

@@ -8,7 +8,9 @@ awaited; with --copied=TEXT the clipboard must hold TEXT once the input is done.
 INPUT is typed character by character, with Shift held for a character that needs it (":",
 "%", capitals); "^V" and "^C" stand for Ctrl+V and Ctrl+C, "<click>",
 "<middle>" and "<right>" for a click of that button on field 1, "<S-Tab>" for Shift+Tab,
-"<away>" for another window taking the input focus and giving it back, "<menu-Return>" for
+"<away>" for another window taking the input focus and giving it back, "<drop>" for the text of
+--drop=TEXT dragged from another application (drag_source.py) and dropped on the editor's
+centre, "<menu-Return>" for
 the Return that chooses a menu entry and closes the menu, and "<NAME>" for the key of that X
 keysym name (<F2>, <Return>, <Tab>). Each key or click goes once the probe has reported the
 one before released, but for <menu-Return>: the menu closing with its press, no window may
@@ -35,10 +37,10 @@ BUTTONS = {"<click>": 1, "<middle>": 2, "<right>": 3}
 def key_names(typed):
     """The keys and clicks of an INPUT, as the typists read it: each a list of keysym names
     held together ("^V" and "^C" with Control_L, "<S-Tab>" with Shift_L), a click ("<middle>",
-    "<click>", "<right>"), "<away>" or "<menu-Return>"."""
+    "<click>", "<right>"), "<away>", "<drop>" or "<menu-Return>"."""
     i = 0
     while i < len(typed):
-        for token in ("<click>", "<middle>", "<right>", "<away>", "<menu-Return>"):
+        for token in ("<click>", "<middle>", "<right>", "<away>", "<drop>", "<menu-Return>"):
             if typed.startswith(token, i):
                 yield token
                 i += len(token)
@@ -164,6 +166,31 @@ def switch_window_away_and_back(screen, lines, title):
     other.destroy()
 
 
+def drop_from_another_application(screen, probe_lines, text, at):
+    """Drags text from a window of another application straight to at and drops it there,
+    each step once the other side has answered, the last the probe's "dropped"; the drag
+    source it returns must run until the probe has read the text."""
+    helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "drag_source.py")
+    source = subprocess.Popen(["/usr/bin/python3", helper, text, "0", "300"],
+                              stdout=subprocess.PIPE)
+    lines = Lines(source.stdout)
+    ready = lines.next("the drag source's window").split()
+    xtest.fake_input(screen, X.MotionNotify, x=int(ready[1]), y=int(ready[2]))
+    xtest.fake_input(screen, X.ButtonPress, 1)
+    # The drop lands at the last position the target has answered: nothing on the way.
+    xtest.fake_input(screen, X.MotionNotify, x=at[0], y=at[1])
+    screen.sync()
+    if lines.next("the drag taken over the editor") != "taken":
+        sys.exit("the drag source did not see the drag taken")
+    xtest.fake_input(screen, X.ButtonRelease, 1)
+    screen.sync()
+    if lines.next("the drop") != "dropped":
+        sys.exit("the drag source did not drop")
+    if probe_lines.next("the drop in the probe") != "dropped":
+        sys.exit("the probe printed no \"dropped\"")
+    return source
+
+
 def check_copied(screen, options):
     """With --copied=TEXT among the options, the clipboard must hold TEXT."""
     for option in options:
@@ -207,7 +234,10 @@ def type_into_probe(title, address_line):
     probe, *options, typed, expected = sys.argv[1:]
     at_once = "--at-once" in options
     probe_options = [option for option in options
-                     if option != "--at-once" and not option.startswith("--copied=")]
+                     if option != "--at-once" and not option.startswith(("--copied=", "--drop="))]
+    dropped = next((option.partition("=")[2] for option in options
+                    if option.startswith("--drop=")), None)
+    helpers = []
     if "<away>" in typed:
         probe_options.append("--report-activation")
     program = subprocess.Popen([probe, *probe_options], stdout=subprocess.PIPE)
@@ -226,6 +256,8 @@ def type_into_probe(title, address_line):
                 click(screen, lines, centre, BUTTONS[names])
             elif names == "<away>":
                 switch_window_away_and_back(screen, lines, title)
+            elif names == "<drop>":
+                helpers.append(drop_from_another_application(screen, lines, dropped, centre))
             elif names == "<menu-Return>":
                 key(screen, "Return", True)
                 key(screen, "Return", False)
@@ -239,6 +271,9 @@ def type_into_probe(title, address_line):
     finally:
         if program.poll() is None:
             program.kill()
+        for helper in helpers:
+            helper.terminate()
+            helper.wait(timeout=DEADLINE)
     print(f"typed {typed!r}: the address is {text!r}")
     sys.exit(0 if text == expected and code == 0 else 1)
 

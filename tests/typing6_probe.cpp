@@ -4,6 +4,8 @@
 // centre of the editor), then "released" as each key or mouse button is released in the
 // window; when it is closed it prints the editor's text.
 //   typing6_probe [--clipboard=TEXT] [--selection=TEXT] [--text=TEXT] [--zone]
+//                 [--report-activation]
+#include "ActivationReporter.h"
 #include "IPv6ProbeOptions.h"
 #include "ReleaseReporter.h"
 
@@ -16,10 +18,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
-int main(int argc, char** argv)
+int runProbe(QApplication& app)
 {
-    QApplication app(argc, argv);
     const IPv6ProbeOptions options = IPv6ProbeOptions::fromArguments();
 
     QWidget window;
@@ -36,11 +38,13 @@ int main(int argc, char** argv)
     window.show();
     window.activateWindow();
 
+    bool ready = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &window, [&] {
         if (!window.isActiveWindow())
             return;
         poll.stop();
+        ready = true;
         options.takeClipboard();
         editor->setFocus(Qt::MouseFocusReason);
         const QPoint centre = editor->mapToGlobal(editor->rect().center());
@@ -48,10 +52,26 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     });
     poll.start(20);
+    ActivationReporter activation(&window, &ready);
+    if (options.reportActivation)
+        window.installEventFilter(&activation);
     ReleaseReporter releases;
     app.installEventFilter(&releases);
 
     const int code = QApplication::exec();
     std::printf("%s\n", editor->text().toUtf8().constData());
+    std::fflush(stdout);
+    return code;
+}
+
+// Qt 6.4's Wayland client can hang in the application's destructor (see typing_probe.cpp):
+// on Wayland the probe ends once its result is out, without that destructor.
+int main(int argc, char** argv)
+{
+    auto* app = new QApplication(argc, argv);
+    const int code = runProbe(*app);
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        std::_Exit(code);
+    delete app;
     return code;
 }

@@ -17,6 +17,8 @@
 //   typing_probe [--clipboard=TEXT] [--selection=TEXT] [--address=TEXT] [--new]
 //                [--from-before | --from-after] [--table] [--report] [--report-fit]
 //                [--report-activation]
+#include "ActivationReporter.h"
+
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
@@ -66,30 +68,6 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
-};
-
-// Says when the window loses or regains the activation, once it is ready.
-class ActivationReporter : public QObject
-{
-public:
-    ActivationReporter(QWidget* window, const bool* ready) : window(window), ready(ready) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window && event->type() == QEvent::ActivationChange && *ready &&
-            window->isActiveWindow() != active) {
-            active = window->isActiveWindow();
-            std::puts(active ? "activated" : "deactivated");
-            std::fflush(stdout);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* window;
-    const bool* ready;
-    bool active = true;
 };
 
 // A field shows its text whole when the text's span, measured from the caret at its end,

@@ -17,13 +17,18 @@ import time
 # Linux input event codes (linux/input-event-codes.h) of a US keyboard, by X keysym name.
 KEYCODES = {
     "Escape": 1, "minus": 12, "BackSpace": 14, "Tab": 15, "Return": 28, "Control_L": 29,
-    "comma": 51, "period": 52, "Shift_L": 42, "space": 57, "F2": 60, "Home": 102, "Up": 103,
+    "bracketleft": 26, "bracketright": 27, "semicolon": 39, "comma": 51, "period": 52,
+    "Shift_L": 42, "space": 57, "F2": 60, "Home": 102, "Up": 103,
     "Left": 105, "Right": 106, "End": 107, "Down": 108, "Insert": 110, "Delete": 111,
     "Menu": 127,
 }
 KEYCODES.update({str(digit): 2 + (digit + 9) % 10 for digit in range(10)})
 for row, first in (("qwertyuiop", 16), ("asdfghjkl", 30), ("zxcvbnm", 44)):
     KEYCODES.update({letter: first + offset for offset, letter in enumerate(row)})
+# Characters of the keymap below that come with Shift held, by keysym name: the key that gives
+# them shifted.
+SHIFTED = {"colon": "semicolon", "percent": "5", "underscore": "minus"}
+SHIFTED.update({letter.upper(): letter for letter in "abcdefghijklmnopqrstuvwxyz"})
 # The modifier masks of the keymap below (its Shift, Control and Mod1 are bits 0, 2 and 3).
 MODIFIERS = {"Shift_L": 1, "Control_L": 4}
 BUTTONS = {"left": 0x110, "right": 0x111, "middle": 0x112}
@@ -84,6 +89,14 @@ class Seat:
         self._send(pointers, 0, struct.pack("<II", seat, self.pointer))
         self.modifiers = 0
         self.roundtrip()
+
+    @staticmethod
+    def with_shift_where_needed(names):
+        """Keys held together, with a shifted character of its own (":", "%", "A") as Shift_L
+        and the key that gives it, as a user types it."""
+        if len(names) == 1 and names[0] in SHIFTED:
+            return ["Shift_L", SHIFTED[names[0]]]
+        return names
 
     def key(self, name, pressed):
         """Presses or releases the key of an X keysym name; Shift_L and Control_L also set

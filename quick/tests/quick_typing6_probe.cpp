@@ -4,6 +4,7 @@
 // position of the field's centre), then "released" as each key or mouse button is released in
 // the window; when it is closed it prints the editor's text.
 //   quick_typing6_probe [--clipboard=TEXT] [--selection=TEXT] [--text=TEXT] [--zone]
+//                       [--report-activation]
 #include "FindItem.h"
 #include "IPv6ProbeOptions.h"
 #include "ReleaseReporter.h"
@@ -15,6 +16,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -35,9 +37,8 @@ Window {
 
 } // namespace
 
-int main(int argc, char** argv)
+int runProbe()
 {
-    QGuiApplication application(argc, argv);
     const IPv6ProbeOptions options = IPv6ProbeOptions::fromArguments();
 
     QQmlApplicationEngine engine;
@@ -55,10 +56,19 @@ int main(int argc, char** argv)
     editor->setProperty("text", options.text);
 
     ReleaseReporter releases;
-    application.installEventFilter(&releases);
+    qApp->installEventFilter(&releases);
     bool ready = false;
+    bool active = true;
     const auto announce = [&] {
-        if (ready || !window->isActive())
+        if (ready) {
+            if (options.reportActivation && window->isActive() != active) {
+                active = window->isActive();
+                std::puts(active ? "activated" : "deactivated");
+                std::fflush(stdout);
+            }
+            return;
+        }
+        if (!window->isActive())
             return;
         if (!field->hasActiveFocus()) {
             field->forceActiveFocus(Qt::MouseFocusReason);
@@ -76,5 +86,18 @@ int main(int argc, char** argv)
 
     const int code = QGuiApplication::exec();
     std::printf("%s\n", editor->property("text").toString().toUtf8().constData());
+    std::fflush(stdout);
+    return code;
+}
+
+// Qt 6.4's Wayland client can hang in the application's destructor (see
+// quick_typing_probe.cpp): on Wayland the probe ends once its result is out, without it.
+int main(int argc, char** argv)
+{
+    auto* application = new QGuiApplication(argc, argv);
+    const int code = runProbe();
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        std::_Exit(code);
+    delete application;
     return code;
 }

@@ -3,8 +3,9 @@
 // panel shows it, for tapping its keys with real pointer clicks. Run it with
 // QT_IM_MODULE=qtvirtualkeyboard. It talks to its driver as VirtualKeyboardProbe.h says and
 // prints "address TEXT" when its window is closed. --hints=N gives the fields other input
-// method hints (a number, Qt::InputMethodHints), to compare the layouts they bring.
-//   quick_virtual_keyboard_probe [--hints=N]
+// method hints (a number, Qt::InputMethodHints), to compare the layouts they bring. With --ipv6
+// the form holds an Address6Field instead, its one field being field 0.
+//   quick_virtual_keyboard_probe [--ipv6] [--hints=N]
 #include "FindItem.h"
 #include "VirtualKeyboardProbe.h"
 
@@ -14,10 +15,22 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <array>
 #include <optional>
 
 namespace {
+
+// The form of the IPv6 editor: the demonstration form holds none.
+const char ipv6Form[] = R"(
+import QtQuick
+import IPEdit
+Window {
+    title: "Form1"
+    width: 480
+    height: 100
+    visible: true
+    Address6Field { objectName: "editor"; x: 20; y: 30; width: 440 }
+}
+)";
 
 const char panel[] = R"(
 import QtQuick
@@ -35,29 +48,37 @@ int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
     std::optional<int> hints;
+    bool ipv6 = false;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--hints=")))
             hints = argument.section(u'=', 1).toInt(nullptr, 0);
+        else if (argument == QLatin1String("--ipv6"))
+            ipv6 = true;
     }
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(IPEDIT_QML_DIR));
-    engine.load(QUrl::fromLocalFile(QStringLiteral(IPEDIT_QUICK_DEMO_FORM)));
+    if (ipv6)
+        engine.loadData(ipv6Form);
+    else
+        engine.load(QUrl::fromLocalFile(QStringLiteral(IPEDIT_QUICK_DEMO_FORM)));
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     if (!window)
         return 1;
-    auto* editor = window->findChild<QQuickItem*>(QStringLiteral("qIPEdit1"));
+    auto* editor = window->findChild<QQuickItem*>(ipv6 ? QStringLiteral("editor")
+                                                       : QStringLiteral("qIPEdit1"));
     if (!editor)
         return 1;
-    std::array<QQuickItem*, 4> fields{};
-    for (int i = 0; i < 4; ++i) {
-        fields[size_t(i)] = findItem(editor, QStringLiteral("field%1").arg(i));
-        if (!fields[size_t(i)])
+    QList<QQuickItem*> fields;
+    for (int i = 0; i < (ipv6 ? 1 : 4); ++i) {
+        fields << findItem(editor,
+                           ipv6 ? QStringLiteral("field") : QStringLiteral("field%1").arg(i));
+        if (!fields.back())
             return 1;
         if (hints)
-            fields[size_t(i)]->setProperty("inputMethodHints", *hints);
+            fields.back()->setProperty("inputMethodHints", *hints);
     }
 
     // The keyboard takes the lower part of a taller window, below the form as designed.
@@ -78,11 +99,7 @@ int main(int argc, char** argv)
     makeRoom();
 
     const auto fieldIndex = [&fields](QObject* object) {
-        for (int i = 0; i < 4; ++i) {
-            if (fields[size_t(i)] == object)
-                return i;
-        }
-        return -1;
+        return int(fields.indexOf(qobject_cast<QQuickItem*>(object)));
     };
     const auto partCentre = [editor](const QString& name) -> std::optional<QPoint> {
         QQuickItem* part = findItem(editor, name);

@@ -352,6 +352,7 @@ Item {
         }
 
         function test_aScreenReaderReadsTheAddressAndItsOctets() {
+            verify(accessibleReader.listen())
             editor.text = "10.1.2.3"
             compare(accessibleReader.role(editor), Accessible.EditableText)
             compare(accessibleReader.name(editor), "IP address")
@@ -373,6 +374,11 @@ Item {
             editor.setFieldRange(2, 1, 254)
             compare(accessibleReader.description(field2), "Octet 3 of the IP address 10.1.2.3, 1 to 254")
             editor.setFieldRange(2, 0, 255)
+            verify(!accessibleReader.isReadOnly(field2))
+            // Each field is read-only to a screen reader while the editor is.
+            editor.readOnly = true
+            verify(accessibleReader.isReadOnly(field2))
+            editor.readOnly = false
             verify(!accessibleReader.isReadOnly(field2))
         }
 

@@ -3,15 +3,18 @@
 // of its own for widgets, for tapping its keys with real pointer clicks. Run it with
 // QT_IM_MODULE=qtvirtualkeyboard. It talks to its driver as VirtualKeyboardProbe.h says and
 // prints "address TEXT" when its window is closed. --hints=N gives the fields other input
-// method hints (a number, Qt::InputMethodHints), to compare the layouts they bring.
-//   widget_virtual_keyboard_probe [--hints=N]
+// method hints (a number, Qt::InputMethodHints), to compare the layouts they bring. With --ipv6
+// the form holds a qIPv6Edit instead, its line edit being field 0.
+//   widget_virtual_keyboard_probe [--ipv6] [--hints=N]
 #include "TForm1.h"
 #include "VirtualKeyboardProbe.h"
 
 #include <IPEdit/qIPByteEdit.h>
 #include <IPEdit/qIPEdit.h>
+#include <IPEdit/qIPv6Edit.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QQuickWindow>
 
 #include <optional>
@@ -20,17 +23,35 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     std::optional<int> hints;
+    bool ipv6 = false;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--hints=")))
             hints = argument.section(u'=', 1).toInt(nullptr, 0);
+        else if (argument == QLatin1String("--ipv6"))
+            ipv6 = true;
     }
 
-    TForm1 form;
-    const QList<qIPByteEdit*> fields = form.qIPEdit1->findChildren<qIPByteEdit*>();
-    if (fields.size() != 4)
+    TForm1 demoForm;
+    // The form of the IPv6 editor: the demonstration form holds none.
+    QWidget ipv6Form;
+    ipv6Form.setWindowTitle(QStringLiteral("Form1"));
+    ipv6Form.resize(480, 100);
+    auto* ipv6Editor = new qIPv6Edit(&ipv6Form);
+    ipv6Editor->setGeometry(20, 30, 440, ipv6Editor->sizeHint().height());
+    QWidget& form = ipv6 ? ipv6Form : demoForm;
+    QWidget* const editor = ipv6 ? static_cast<QWidget*>(ipv6Editor) : demoForm.qIPEdit1;
+
+    QList<QLineEdit*> fields;
+    if (ipv6) {
+        fields << ipv6Editor->findChild<QLineEdit*>();
+    } else {
+        for (qIPByteEdit* field : demoForm.qIPEdit1->findChildren<qIPByteEdit*>())
+            fields << field;
+    }
+    if (fields.size() != (ipv6 ? 1 : 4) || fields.contains(nullptr))
         return 1;
     if (hints) {
-        for (qIPByteEdit* field : fields)
+        for (QLineEdit* field : fields)
             field->setInputMethodHints(Qt::InputMethodHints(*hints));
     }
 
@@ -44,16 +65,16 @@ int main(int argc, char** argv)
         return nullptr;
     };
     const auto fieldIndex = [&fields](QObject* object) {
-        return int(fields.indexOf(qobject_cast<qIPByteEdit*>(object)));
+        return int(fields.indexOf(qobject_cast<QLineEdit*>(object)));
     };
-    const auto partCentre = [&form](const QString& name) -> std::optional<QPoint> {
-        auto* part = form.qIPEdit1->findChild<QWidget*>(name);
+    const auto partCentre = [editor](const QString& name) -> std::optional<QPoint> {
+        auto* part = editor->findChild<QWidget*>(name);
         if (!part)
             return std::nullopt;
         return part->mapToGlobal(part->rect().center());
     };
     VirtualKeyboardProbe probe(keyboardRoot, fieldIndex, partCentre);
-    for (qIPByteEdit* field : fields)
+    for (QLineEdit* field : fields)
         probe.watchField(field);
 
     form.show();
@@ -70,6 +91,6 @@ int main(int argc, char** argv)
     announce();
 
     const int code = QApplication::exec();
-    probeSay(QStringLiteral("address ") + form.qIPEdit1->text());
+    probeSay(QStringLiteral("address ") + editor->property("Text").toString());
     return code;
 }
