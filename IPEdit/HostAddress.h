@@ -2,8 +2,7 @@
 #ifndef IPEDIT_HOSTADDRESS_H
 #define IPEDIT_HOSTADDRESS_H
 
-// The editor's address as Qt Network's QHostAddress. Header only, so the library needs no Qt
-// Network: a program that includes this links Qt6::Network itself.
+// The editors' addresses as Qt Network's QHostAddress, header only.
 
 #include <IPEdit/AddressText.h>
 #include <IPEdit/qIPEdit.h>

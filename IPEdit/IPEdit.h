@@ -4,10 +4,12 @@
 
 // Everything a user of the address editor needs.
 #include <IPEdit/AddressText.h>
+#include <IPEdit/Subnet.h>
 #include <IPEdit/Translation.h>
 #include <IPEdit/qIPByteEdit.h>
 #include <IPEdit/qIPEdit.h>
 #include <IPEdit/qIPEditDelegate.h>
+#include <IPEdit/qIPNetworkEdit.h>
 #include <IPEdit/qIPv6Edit.h>
 #include <IPEdit/qIPv6EditDelegate.h>
 

@@ -3,38 +3,13 @@
 
 #include "AccessibleTextRun.h"
 #include "AddressEditRules.h"
+#include "BuddyLabel.h"
 #include "qIPEdit.h"
 
 #include <QApplication>
 #include <QLabel>
 
-namespace {
-
-// A label's text as a screen reader says it: mnemonic ampersands removed, "&&" kept as "&".
-QString withoutMnemonics(const QString& text)
-{
-    QString plain;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        plain += text[i];
-    }
-    return plain;
-}
-
-QString buddyText(const QWidget* widget)
-{
-    const QWidget* parent = widget->parentWidget();
-    if (!parent)
-        return QString();
-    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() == widget)
-            return withoutMnemonics(label->text());
-    }
-    return QString();
-}
-
-} // namespace
+using IPEdit::buddyLabelText;
 
 qIPEditAccessible::qIPEditAccessible(qIPEdit* panel)
     : QAccessibleWidget(panel, QAccessible::EditableText)
@@ -58,7 +33,7 @@ QString qIPEditAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
         if (!panel()->accessibleName().isEmpty())
             return panel()->accessibleName();
-        if (const QString buddy = buddyText(panel()); !buddy.isEmpty())
+        if (const QString buddy = buddyLabelText(panel()); !buddy.isEmpty())
             return buddy;
         return IPEdit::AddressEditRules::accessibleName();
     case QAccessible::Value:

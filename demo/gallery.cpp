@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Draws the editor and the IPv6 editor beside a line edit in several looks (styles, a dark palette,
-// 2x scale, right to left, disabled, focused, read-only, a placeholder) and saves the picture to
-// the named file.
+// Draws the editor, the IPv6 editor and the network editor beside a line edit in several looks
+// (styles, a dark palette, 2x scale, right to left, disabled, focused, read-only, a placeholder)
+// and saves the picture to the named file.
 #include <IPEdit/IPEdit.h>
 
 #include <QApplication>
@@ -71,10 +71,14 @@ QImage drawLook(const Look& look)
     ipv6->setText(look.placeholder ? QString() : QStringLiteral("2001:db8::1"));
     ipv6->setPlaceholderText(look.placeholder ? QStringLiteral("2001:db8::1") : QString());
     ipv6->setReadOnly(look.readOnly);
+    auto* network = new qIPNetworkEdit;
+    network->setText(look.placeholder ? QString() : QStringLiteral("192.168.1.10/24"));
+    network->setReadOnly(look.readOnly);
     layout->addWidget(caption);
     layout->addWidget(lineEdit);
     layout->addWidget(editor);
     layout->addWidget(ipv6);
+    layout->addWidget(network);
     row.setStyle(style.get());
     for (QWidget* child : row.findChildren<QWidget*>())
         child->setStyle(style.get());

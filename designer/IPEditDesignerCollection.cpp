@@ -3,10 +3,12 @@
 
 #include "IPEditDesignerPlugin.h"
 #include "IPv6EditDesignerPlugin.h"
+#include "NetworkEditDesignerPlugin.h"
 
 IPEditDesignerCollection::IPEditDesignerCollection(QObject* parent) : QObject(parent)
 {
-    m_widgets << new IPEditDesignerPlugin(this) << new IPv6EditDesignerPlugin(this);
+    m_widgets << new IPEditDesignerPlugin(this) << new IPv6EditDesignerPlugin(this)
+              << new NetworkEditDesignerPlugin(this);
 }
 
 QList<QDesignerCustomWidgetInterface*> IPEditDesignerCollection::customWidgets() const

@@ -50,6 +50,8 @@ private slots:
     void placedEditorStartsBlank();
     void ipv6PluginDescribesTheWidget();
     void formWithTheIPv6EditorLoads();
+    void networkPluginDescribesTheWidget();
+    void formWithTheNetworkEditorLoads();
 
 private:
     QUiLoader m_loader;
@@ -234,6 +236,52 @@ void tst_DesignerPlugin::formWithTheIPv6EditorLoads()
     const qsizetype zone = code.indexOf(QLatin1String("gateway->setAllowZone(true);"));
     const qsizetype text = code.indexOf(QLatin1String("gateway->setText("));
     QVERIFY2(zone >= 0 && text > zone, qPrintable(code));
+}
+
+void tst_DesignerPlugin::networkPluginDescribesTheWidget()
+{
+    QPluginLoader library(QStringLiteral(IPEDIT_DESIGNER_PLUGIN_FILE));
+    QDesignerCustomWidgetInterface* plugin =
+        widgetPlugin(library, QStringLiteral("qIPNetworkEdit"));
+    QVERIFY2(plugin, qPrintable(library.errorString()));
+    QCOMPARE(plugin->includeFile(), QStringLiteral("<IPEdit/qIPNetworkEdit.h>"));
+    QCOMPARE(plugin->group(), QStringLiteral("Input Widgets"));
+    QVERIFY(!plugin->toolTip().isEmpty());
+    QVERIFY(!plugin->icon().isNull());
+    QVERIFY(plugin->domXml().contains(QStringLiteral("class=\"qIPNetworkEdit\"")));
+    QScopedPointer<QWidget> widget(plugin->createWidget(nullptr));
+    QVERIFY(qobject_cast<qIPNetworkEdit*>(widget.data()));
+    const QMetaObject* meta = widget->metaObject();
+    for (const char* name : {"family", "Text", "readOnly"}) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+        QVERIFY2(property.isValid() && property.isWritable() && property.isDesignable(), name);
+    }
+    // The family comes before Text, so a stored Text finds the address editor of its family.
+    QVERIFY(meta->indexOfProperty("family") < meta->indexOfProperty("Text"));
+}
+
+void tst_DesignerPlugin::formWithTheNetworkEditorLoads()
+{
+    QFile file(QStringLiteral(IPEDIT_TEST_DATA_DIR "/network-form.ui"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QScopedPointer<QWidget> form(m_loader.load(&file));
+    QVERIFY2(form, qPrintable(m_loader.errorString()));
+    auto* network = form->findChild<qIPNetworkEdit*>(QStringLiteral("network"));
+    QVERIFY(network);
+    QCOMPARE(network->family(), qIPNetworkEdit::IPv6);
+    QCOMPARE(network->text(), QStringLiteral("2001:db8::1/64"));
+
+    QProcess uic;
+    uic.start(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/uic"),
+              {QStringLiteral(IPEDIT_TEST_DATA_DIR "/network-form.ui")});
+    QVERIFY(uic.waitForFinished());
+    const QString code = QString::fromUtf8(uic.readAllStandardOutput());
+    QVERIFY2(uic.exitCode() == 0, qPrintable(uic.readAllStandardError()));
+    QVERIFY2(code.contains(QLatin1String("#include <IPEdit/qIPNetworkEdit.h>")), qPrintable(code));
+    const qsizetype family =
+        code.indexOf(QLatin1String("network->setFamily(qIPNetworkEdit::IPv6);"));
+    const qsizetype text = code.indexOf(QLatin1String("network->setText("));
+    QVERIFY2(family >= 0 && text > family, qPrintable(code));
 }
 
 QTEST_MAIN(tst_DesignerPlugin)

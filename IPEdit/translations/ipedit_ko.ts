@@ -30,6 +30,29 @@
     </message>
 </context>
 <context>
+    <name>NetworkEditRules</name>
+    <message>
+        <source>prefix length</source>
+        <translation>접두사 길이</translation>
+    </message>
+    <message>
+        <source>0 to 32, or a netmask such as 255.255.255.0</source>
+        <translation>0부터 32까지, 또는 255.255.255.0 같은 넷마스크</translation>
+    </message>
+    <message>
+        <source>0 to 128</source>
+        <translation>0부터 128까지</translation>
+    </message>
+    <message>
+        <source>This is the network address, not a host</source>
+        <translation>호스트가 아닌 네트워크 주소입니다</translation>
+    </message>
+    <message>
+        <source>This is the broadcast address, not a host</source>
+        <translation>호스트가 아닌 브로드캐스트 주소입니다</translation>
+    </message>
+</context>
+<context>
     <name>qIPEdit</name>
     <message>
         <source>Copy Address</source>

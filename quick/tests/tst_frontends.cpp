@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -325,6 +326,8 @@ private slots:
     void keysTheApplicationSendsToAQuickWidget();
     void inputMethodHints_data();
     void inputMethodHints();
+    void changeSignalsReachAConnectionFromCpp_data();
+    void changeSignalsReachAConnectionFromCpp();
 };
 
 void tst_FrontEnds::cases_data()
@@ -765,6 +768,53 @@ void tst_FrontEnds::keysTheApplicationSendsToAQuickWidget()
     sendKeysFromApplication(fromApplication);
 
     QCOMPARE(editor->property("text").toString(), text);
+}
+
+// A C++ or Python application connects to an editor it has never read a property of: QML
+// ties an alias to its target's signal only when the alias is first used, so each editor
+// must do that itself.
+void tst_FrontEnds::changeSignalsReachAConnectionFromCpp_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QVariant>("value");
+
+    const QVariant address = QStringLiteral("10.0.0.1");
+    for (const char* property : {"text", "value", "acceptableInput", "blank"})
+        QTest::addRow("AddressField %s, text written", property)
+            << "AddressField" << QByteArray(property) << QByteArray("text") << address;
+    QTest::addRow("AddressField readOnly written")
+        << "AddressField" << QByteArray("readOnly") << QByteArray("readOnly") << QVariant(true);
+    const QVariant address6 = QStringLiteral("2001:db8::1");
+    for (const char* property : {"text", "acceptableInput", "blank"})
+        QTest::addRow("Address6Field %s, text written", property)
+            << "Address6Field" << QByteArray(property) << QByteArray("text") << address6;
+    for (const char* property : {"readOnly", "allowZone"})
+        QTest::addRow("Address6Field %s written", property)
+            << "Address6Field" << QByteArray(property) << QByteArray(property) << QVariant(true);
+}
+
+void tst_FrontEnds::changeSignalsReachAConnectionFromCpp()
+{
+    QFETCH(QString, type);
+    QFETCH(QByteArray, property);
+    QFETCH(QByteArray, written);
+    QFETCH(QVariant, value);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(IPEDIT_QML_DIR));
+    QQmlComponent component(&engine);
+    component.setData("import IPEdit\n" + type.toUtf8() + " {}\n", QUrl());
+    const std::unique_ptr<QObject> editor(component.create());
+    QVERIFY2(editor, qPrintable(component.errorString()));
+    const QMetaObject* meta = editor->metaObject();
+    const QMetaProperty observed = meta->property(meta->indexOfProperty(property));
+    QVERIFY(observed.hasNotifySignal());
+    QSignalSpy changed(editor.get(), QByteArray("2" + observed.notifySignal().methodSignature()));
+    QVERIFY(changed.isValid());
+    QVERIFY(editor->setProperty(written, value));
+    QVERIFY(changed.count() >= 1);
 }
 
 QTEST_MAIN(tst_FrontEnds)
