@@ -362,10 +362,6 @@ void tst_FrontEndsNetwork::cases()
         QGuiApplication::clipboard()->setText(clipboard);
     editor->type(keys);
     QCOMPARE(editor->text(), text);
-    // The widget's new address editor goes to the end of the window's Tab chain, after the
-    // line edit that follows the editor: Tab from the prefix then wraps to the first widget.
-    if (frontEnd == QLatin1String("widget") && ipv6 && keys.endsWith(QLatin1String("<Tab>")))
-        QEXPECT_FAIL("", "the widget's Tab chain after a change of family", Continue);
     QCOMPARE(editor->focus(), focus);
     QCOMPARE(editor->rejected().size(), rejected);
     QCOMPARE(editor->finished().size(), finished);
