@@ -421,10 +421,21 @@ bool NetworkFieldRules::addressPartEvent(QQuickItem* part, QEvent* event)
             key->accept();
             return true;
         }
-        if (role == NetworkEditRules::KeyRole::Paste &&
-            pasteIntoAddress(QGuiApplication::clipboard()->text())) {
-            key->accept();
-            return true;
+        if (role == NetworkEditRules::KeyRole::Paste && !m_pastingIntoAddress) {
+            if (pasteIntoAddress(QGuiApplication::clipboard()->text())) {
+                key->accept();
+                return true;
+            }
+            // The address editor pastes a plain address by its own rules; a locked network's
+            // bits go back before anything else can read the address.
+            if (m_rules.isNetworkLocked()) {
+                {
+                    const QScopedValueRollback<bool> pasting(m_pastingIntoAddress, true);
+                    QCoreApplication::sendEvent(part, event);
+                }
+                keepLockedBits();
+                return true;
+            }
         }
         return false;
     }
@@ -611,9 +622,12 @@ void NetworkFieldRules::applyLock()
 
 void NetworkFieldRules::keepLockedBits()
 {
-    if (!m_rules.isNetworkLocked() || !addressAcceptable())
+    if (!m_rules.isNetworkLocked())
         return;
-    const QHostAddress address = hostAddress();
+    // A whole address outside the locked octets' ranges still has its other bits kept.
+    const QHostAddress address = addressAcceptable() ? hostAddress() : QHostAddress(addressText());
+    if (address.protocol() != m_rules.protocol())
+        return;
     const QHostAddress kept = m_rules.withLockedNetwork(address);
     if (kept == address)
         return;

@@ -145,6 +145,8 @@ private:
     bool m_writing = false;
     bool m_focusWasInside = false;
     bool m_applyingToPrefix = false;
+    // Set while a Ctrl+V is handed on to the address editor, whose key it is then.
+    bool m_pastingIntoAddress = false;
     bool m_reportedAcceptable = false;
     QString m_reportedWarning;
     bool m_reportedBlank = true;

@@ -335,6 +335,11 @@ void tst_FrontEndsNetwork::cases_data()
             << "10.0.0.1/16"
             << "<Tab><C-v>"
             << "192.168.0.0/16" << Focus::Address << 1 << 0;
+        row("a locked network keeps its octets from a pasted address without a prefix")
+            << false << "" << false << "192.168.0.0/16"
+            << "10.0.5.7"
+            << "<Tab><C-v><Tab>"
+            << "192.168.5.7/16" << Focus::Prefix << 0 << 0;
     }
 }
 
