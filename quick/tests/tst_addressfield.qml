@@ -229,6 +229,43 @@ Item {
             compare(doubleClickedSpy.count, 1)
         }
 
+        // A tap is a press and a release within the drag threshold, by mouse or by touch (a
+        // virtual keyboard's device taps with touch); the second tap of a double tap is the
+        // double click, not a second click.
+        function test_tapsAreTheEditorsClicks_data() {
+            var rows = []
+            var parts = [ { name: "field2", what: "field" }, { name: "dot1", what: "dot" } ]
+            for (var i = 0; i < parts.length; ++i) {
+                var part = parts[i]
+                rows.push({ tag: "a click on a " + part.what, part: part.name, touch: false,
+                            taps: 1, clicks: 1 })
+                rows.push({ tag: "a touch on a " + part.what, part: part.name, touch: true,
+                            taps: 1, clicks: 1 })
+                rows.push({ tag: "a double click on a " + part.what, part: part.name,
+                            touch: false, taps: 2, clicks: 1 })
+                rows.push({ tag: "a double touch on a " + part.what, part: part.name,
+                            touch: true, taps: 2, clicks: 1 })
+                rows.push({ tag: "a drag across a " + part.what + " is no click",
+                            part: part.name, drag: true, clicks: 0 })
+            }
+            return rows
+        }
+
+        function test_tapsAreTheEditorsClicks(data) {
+            editor.text = "1.2.3.4"
+            enter()
+            var part = findChild(editor, data.part)
+            if (data.drag)
+                mouseDrag(part, 1, part.height / 2, 20, 0)
+            else if (data.taps === 2 && !data.touch)
+                doubleClicker.doubleClick(part)
+            else
+                for (var i = 0; i < data.taps; ++i)
+                    tap(part, data.touch)
+            wait(0)
+            compare(clickedSpy.count, data.clicks)
+        }
+
         function test_dottedPasteWritesTheAddress() {
             enter()
             clipboardProbe.put("10.20.30.40")
