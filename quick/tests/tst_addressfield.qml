@@ -254,6 +254,10 @@ Item {
         function test_tapsAreTheEditorsClicks(data) {
             editor.text = "1.2.3.4"
             enter()
+            // A "." typed by an earlier test may have asked that the next click on a field
+            // go unreported: one click here takes that.
+            mouseClick(findChild(editor, "field0"))
+            clickedSpy.clear()
             var part = findChild(editor, data.part)
             if (data.drag)
                 mouseDrag(part, 1, part.height / 2, 20, 0)
