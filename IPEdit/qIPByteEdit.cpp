@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qIPByteEdit.h"
 
+#include "SilentCaret.h"
 #include "qIPByteEditAccessible.h"
 #include "qIPByteEdit_p.h"
 
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QValidator>
+
+#include <optional>
 
 using IPEdit::AddressEditRules;
 
@@ -123,9 +126,13 @@ void qIPByteEditPrivate::textWasChanged()
 {
     lengthBeforeEdit = int(q->text().size());
     // QLineEdit leaves the caret at the end of a text set from code; a written text must
-    // neither look typed nor advance.
-    if (!q->isModified())
+    // neither look typed nor advance. The caret of a hidden field is nobody's to hear.
+    if (!q->isModified()) {
+        std::optional<IPEdit::SilentCaret> silent;
+        if (!q->isVisible())
+            silent.emplace(q);
         q->setCursorPosition(0);
+    }
     if (q->OnChange)
         q->OnChange(q);
 }

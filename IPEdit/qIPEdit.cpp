@@ -2,6 +2,7 @@
 #include "qIPEdit.h"
 
 #include "FieldLayout.h"
+#include "SilentCaret.h"
 #include "qIPByteEdit_p.h"
 #include "qIPEditAccessible.h"
 #include "qIPEdit_p.h"
@@ -706,10 +707,17 @@ bool qIPEditPrivate::focusEvent(qIPByteEdit* field, QFocusEvent* event)
     if (event->type() == QEvent::FocusIn) {
         static_cast<QObject*>(field)->event(event);
         lastFocusedField = field;
-        const AddressEditRules::FocusAnswer answer = rules.focusIn(index, cause);
+        AddressEditRules::FocusAnswer answer;
+        {
+            // What the entry selects is told after the focus, which Qt tells once this returns.
+            SilentCaret silent(field);
+            answer = rules.focusIn(index, cause);
+        }
         followFocusInside(rules.hasFocusInside());
         setFocusProxies();
         applyFocusAnswer(answer, event->reason());
+        if (field->hasFocus())
+            SilentCaret::tellSelectionAfterFocus(field);
         return true;
     }
     const bool toAnotherField = fieldIndex(QApplication::focusWidget()) >= 0;

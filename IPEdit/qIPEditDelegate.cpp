@@ -2,6 +2,7 @@
 #include "qIPEditDelegate.h"
 
 #include "AddressText.h"
+#include "SilentCaret.h"
 #include "qIPEdit.h"
 
 #include <QKeyEvent>
@@ -47,9 +48,14 @@ QWidget* qIPEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     // The view watches the panel; Tab between the fields never reaches it.
     for (int i = 0; i < 4; ++i)
         panel->byteEdit(i)->installEventFilter(const_cast<qIPEditDelegate*>(this));
-    // As a line-edit editor opens with its text selected: typing replaces the address.
+    // As a line-edit editor opens with its text selected: typing replaces the address. The
+    // panel tells the selection after the focus.
     connect(
-        panel, &qIPEdit::entered, panel, [panel] { panel->byteEdit(0)->selectAll(); },
+        panel, &qIPEdit::entered, panel,
+        [panel] {
+            IPEdit::SilentCaret silent(panel->byteEdit(0));
+            panel->byteEdit(0)->selectAll();
+        },
         Qt::SingleShotConnection);
     return panel;
 }
@@ -95,6 +101,10 @@ void qIPEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
         panel->setValue(quint32(data.toULongLong()));
     else
         panel->setText(data.toString());
+    // The view selects field 0 before it shows and focuses the editor; a screen reader hears
+    // that selection after the focus.
+    if (!panel->isVisible())
+        IPEdit::SilentCaret::untilShown(panel->byteEdit(0));
 }
 
 void qIPEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

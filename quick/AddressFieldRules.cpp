@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QtQml/qqml.h>
 
+#include <IPEdit/QuietAccessibility.h>
+
 #include <algorithm>
 
 using namespace IPEdit;
@@ -36,14 +38,20 @@ AddressFieldRules::AddressFieldRules(QObject* parent) : QObject(parent), m_rules
 
 // The field's Accessible object, found as QML finds it, by its QML name; its role is
 // declared in QML, which makes it.
-void AddressFieldRules::writeFieldAccessibility(int index)
+QObject* AddressFieldRules::fieldAccessible(int index) const
 {
     QQuickItem* field = m_fields[size_t(index)];
     if (!field)
-        return;
+        return nullptr;
     const QQmlProperty role(field, QStringLiteral("Accessible.role"), qmlContext(field));
     QObject* accessible = role.isValid() ? role.object() : nullptr;
-    if (!accessible || accessible == field)
+    return accessible == field ? nullptr : accessible;
+}
+
+void AddressFieldRules::writeFieldAccessibility(int index)
+{
+    QObject* accessible = fieldAccessible(index);
+    if (!accessible)
         return;
     accessible->setProperty("name", fieldAccessibleNames().at(index));
     accessible->setProperty("description", fieldAccessibleDescriptions().at(index));
@@ -430,6 +438,8 @@ void AddressFieldRules::focusChanged(int field, bool hasFocus)
     if (!item(field))
         return;
     if (hasFocus) {
+        if (m_descriptionsStale && QAccessible::isActive())
+            describeAddress();
         endLending();
         applyFocusAnswer(
             field, m_rules.focusIn(field, std::exchange(m_focusInCause, FocusCause::Program)));
@@ -600,6 +610,7 @@ void AddressFieldRules::reportChange(int field)
     announceChange(field);
     const AddressEditRules::Report report = m_rules.takeReport();
     if (report.previousText != text()) {
+        describeAddress();
         Q_EMIT textChanged();
         if (report.edited)
             Q_EMIT textEdited();
@@ -735,14 +746,39 @@ QStringList AddressFieldRules::fieldAccessibleNames() const
     return m_fieldNames;
 }
 
-// Without the address, unlike the widget's fields: a description that held it would change,
-// and be spoken, with every digit.
+// Naming the address, as the widget's fields do, lets a screen reader's "where am I" in a
+// field say it.
 QStringList AddressFieldRules::fieldAccessibleDescriptions() const
 {
     if (m_fieldDescriptions.isEmpty()) {
-        for (int i = 0; i < AddressEditRules::FieldCount; ++i)
-            m_fieldDescriptions << AddressEditRules::fieldAccessibleDescription(
-                i, m_rules.fieldMinimum(i), m_rules.fieldMaximum(i));
+        for (int i = 0; i < AddressEditRules::FieldCount; ++i) {
+            m_fieldDescriptions << (blank()
+                                        ? AddressEditRules::fieldAccessibleDescription(
+                                              i, m_rules.fieldMinimum(i), m_rules.fieldMaximum(i))
+                                        : AddressEditRules::fieldAccessibleDescription(
+                                              i, text(), m_rules.fieldMinimum(i),
+                                              m_rules.fieldMaximum(i)));
+        }
     }
     return m_fieldDescriptions;
+}
+
+// Qt Quick tells every change of a description, and a screen reader speaks it in the field that
+// has the focus: with each digit. The change is not told, as the widget's fields, whose
+// descriptions are read afresh each time, tell none.
+// Without a screen reader nobody reads them: they are written once one is there and a field
+// takes the focus, not with every keystroke.
+void AddressFieldRules::describeAddress()
+{
+    m_fieldDescriptions.clear();
+    m_descriptionsStale = !QAccessible::isActive();
+    if (m_descriptionsStale)
+        return;
+    for (int i = 0; i < AddressEditRules::FieldCount; ++i) {
+        QObject* accessible = fieldAccessible(i);
+        if (!accessible)
+            continue;
+        const QuietAccessibility quiet(m_fields[size_t(i)], {QAccessible::DescriptionChanged});
+        accessible->setProperty("description", fieldAccessibleDescriptions().at(i));
+    }
 }

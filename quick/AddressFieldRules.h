@@ -144,6 +144,9 @@ private:
     bool commitInput(QObject* watched, QInputMethodEvent* event);
     void reportChange(int field);
     void announceChange(int field);
+    void describeAddress();
+    // The field's Accessible object, found as QML finds it, by its QML name.
+    QObject* fieldAccessible(int index) const;
     bool attached() const;
     int fieldIndex(const QObject* object) const;
     // The focus path: decided at once, reported once the focus change is over.
@@ -170,6 +173,8 @@ private:
 
     IPEdit::AddressEditRules m_rules;
     std::array<QPointer<QQuickItem>, 4> m_fields;
+    // The fields' descriptions still name an address that has changed since.
+    bool m_descriptionsStale = false;
     // Each field's text as screen readers last heard of it.
     std::array<QString, 4> m_announcedTexts;
     mutable QStringList m_fieldNames;

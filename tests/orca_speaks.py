@@ -316,21 +316,22 @@ def after(heard, utterance):
     return heard[heard.index(utterance) + 1:] if utterance in heard else []
 
 
-# Keyboard entry selects field 0's octet, which Orca speaks before the editor's name, as it
-# does for a line edit that selects its text on Tab ("192.168.0. selected. Host: text."). An
-# editable editor is "text", as a line edit is, not "read only text".
-ENTRY = ["192", "selected", "Gateway: text."]
+# Keyboard entry selects field 0's octet, which Orca speaks after the editor's name and address
+# and the field's label (a line edit that selects its text on Tab is heard the other way round,
+# "192.168.0. selected. Host: text."). An editable editor is "text", as a line edit is, not
+# "read only text".
+ENTRY = ["Gateway: text.", "192.168.0.1", "Gateway: text.", "192 selected."]
 DESCRIBED = "Octet 1 of the IP address 192.168.0.1, 0 to 255."
 
 
 def entered_by_tab(heard):
-    return (heard[:2] == ["Host: text.", "192.168.0."] and heard[2:5] == ENTRY
-            and "192.168.0.1" in heard and DESCRIBED in heard)
+    return (heard[:2] == ["Host: text.", "192.168.0."] and heard[2:6] == ENTRY
+            and DESCRIBED in heard)
 
 
 def back_from_ok(heard):
     back = after(heard, "OK push button.")
-    return (back[:3] == ENTRY and DESCRIBED in back
+    return (back[:4] == ENTRY and DESCRIBED in back
             and not any(line.startswith("Octet 4") for line in back))
 
 
@@ -348,7 +349,7 @@ def where_am_i(heard):
 
 def table_editor_opened(heard):
     opened = after(heard, "table with 1 row 1 column.")
-    return opened[:2] == ["192", "selected"] and "0" not in [line.strip() for line in opened]
+    return "192 selected." in opened and "0" not in [line.strip() for line in opened]
 
 
 CURRENT = "Current address: read only text."
@@ -388,6 +389,16 @@ def cells_are_dotted(heard):
     # The gateway holds a number, the address a text: both are heard as dotted addresses.
     return ("Address column header 192.168.0.1." in heard
             or "192.168.0.1." in heard) and "Gateway column header 192.168.0.1." in heard
+
+
+def table_editor_says_its_name_and_address_first(heard):
+    # As a form's editor: its name (the column's) and the address, then the selected octet.
+    opened = after(heard, "Gateway column header 192.168.0.1.")
+    named = next((i for i, line in enumerate(opened) if line.startswith("Gateway")), None)
+    octet = next((i for i, line in enumerate(opened)
+                  if line.strip() == "192" or line.startswith("192 selected")), None)
+    return (named is not None and octet is not None and named < octet
+            and any("192.168.0.1" in line for line in opened[named:octet]))
 
 
 def beside_the_standard(what, arguments, keys, program=None):
@@ -441,9 +452,13 @@ def main():
     measured("flat review's current line (KP_8) of the gateway", ["--dialog"], ["Tab", "KP_8"])
     if ADDRESSTABLE:
         table = Program([ADDRESSTABLE], "Hosts", "all")
-        check([], ["Right", "Right"],
-              [("arrows onto address cells speak dotted addresses", cells_are_dotted)], table)
-        measured("F2 on the gateway cell", [], ["Right", "Right", "F2"], table)
+        # F2 on the host cell first opens Qt's line edit editor, heard beside ours in the same
+        # run (what Orca says is printed with each row).
+        check([], ["F2", "Escape", "Right", "Right", "F2"], [
+            ("arrows onto address cells speak dotted addresses", cells_are_dotted),
+            ("F2 on the gateway cell speaks the editor's name and the address, then the octet",
+             table_editor_says_its_name_and_address_first),
+        ], table)
     print(f"{len(successes)} passed, {len(failures)} failed")
     sys.exit(1 if failures else 0)
 

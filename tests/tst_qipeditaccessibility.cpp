@@ -23,6 +23,7 @@ struct Heard
     QStringList focus;
     QStringList inserted;
     QStringList panelUpdates; // "position: removed -> inserted" of the editor's own text
+    QStringList fieldMoves;   // "focus ByteEdit0", "caret ByteEdit1", "selection ByteEdit0 0-3"
     QStringList renamed;      // "part: Name" or "part: Description" changed
 };
 Heard heard;
@@ -52,12 +53,40 @@ void listen(QAccessibleEvent* event)
     }
     if (event->type() == QAccessible::TextInserted)
         heard.inserted << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    if (qobject_cast<qIPByteEdit*>(event->object())) {
+        const QString field = event->object()->objectName();
+        if (event->type() == QAccessible::Focus)
+            heard.fieldMoves << QStringLiteral("focus ") + field;
+        if (event->type() == QAccessible::TextCaretMoved)
+            heard.fieldMoves << QStringLiteral("caret ") + field;
+        if (event->type() == QAccessible::TextSelectionChanged) {
+            const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+            heard.fieldMoves << QStringLiteral("selection %1 %2-%3")
+                                    .arg(field)
+                                    .arg(selection->selectionStart())
+                                    .arg(selection->selectionEnd());
+        }
+    }
     if (event->type() == QAccessible::TextUpdated && qobject_cast<qIPEdit*>(event->object())) {
         const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
         heard.panelUpdates << QStringLiteral("%1: %2 -> %3")
                                   .arg(update->changePosition())
                                   .arg(update->textRemoved(), update->textInserted());
     }
+}
+
+// A table whose "Gateway" cell holds 192.168.0.1, edited with qIPEditDelegate, its cell current.
+void showGatewayTable(QTableView& view, QStandardItemModel& model)
+{
+    model.setHorizontalHeaderLabels({QStringLiteral("Gateway")});
+    model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
+    view.setModel(&model);
+    view.setItemDelegate(new qIPEditDelegate(&view));
+    view.horizontalHeader()->setDefaultSectionSize(190);
+    view.setGeometry(0, 0, 260, 120);
+    view.show();
+    view.setFocus();
+    view.setCurrentIndex(model.index(0, 0));
 }
 
 } // namespace
@@ -76,6 +105,8 @@ private slots:
     void entryIsHeardAtField0Only_data();
     void entryIsHeardAtField0Only();
     void tableEditorIsHeardAtField0();
+    void entrySelectionIsHeardAfterTheFocus_data();
+    void entrySelectionIsHeardAfterTheFocus();
     void refusedDigitIsNotHeard();
     void addressChangesAreHeardOnTheEditor();
     void readingTheEditorWhileItIsBuilt();
@@ -162,16 +193,8 @@ void tst_qIPEditAccessibility::entryIsHeardAtField0Only()
 void tst_qIPEditAccessibility::tableEditorIsHeardAtField0()
 {
     QStandardItemModel model(1, 1);
-    model.setHorizontalHeaderLabels({QStringLiteral("Gateway")});
-    model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
     QTableView view(m_window);
-    view.setModel(&model);
-    view.setItemDelegate(new qIPEditDelegate(&view));
-    view.horizontalHeader()->setDefaultSectionSize(190);
-    view.setGeometry(0, 0, 260, 120);
-    view.show();
-    view.setFocus();
-    view.setCurrentIndex(model.index(0, 0));
+    showGatewayTable(view, model);
     heard = Heard();
     QTest::keyClick(&view, Qt::Key_F2);
     auto* editor = view.findChild<qIPEdit*>();
@@ -182,6 +205,40 @@ void tst_qIPEditAccessibility::tableEditorIsHeardAtField0()
     QVERIFY(!heard.focus.contains(editor->objectName()));
     QCOMPARE(QAccessible::queryAccessibleInterface(editor)->text(QAccessible::Name),
              QStringLiteral("Gateway"));
+}
+
+void tst_qIPEditAccessibility::entrySelectionIsHeardAfterTheFocus_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Tab from the control before") << "Tab";
+    QTest::newRow("F2 on a table cell, its editor filled while hidden") << "F2";
+}
+
+// Orca takes a caret move or selection it hears of a focused field before the field's focus as
+// the focus itself, silently, and then never speaks the field's name.
+void tst_qIPEditAccessibility::entrySelectionIsHeardAfterTheFocus()
+{
+    QFETCH(QString, how);
+
+    QStandardItemModel model(1, 1);
+    QTableView view(m_window);
+    qIPEdit* panel = m_window->panel;
+    if (how == "F2") {
+        showGatewayTable(view, model);
+        heard = Heard();
+        QTest::keyClick(&view, Qt::Key_F2);
+        panel = view.findChild<qIPEdit*>();
+        QVERIFY(panel);
+    } else {
+        panel->setText(QStringLiteral("192.168.0.1"));
+        heard = Heard();
+        QTest::keyClick(m_window->before, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), panel->byteEdit(0));
+    QCOMPARE(panel->byteEdit(0)->selectedText(), QStringLiteral("192"));
+    QVERIFY(!heard.fieldMoves.isEmpty());
+    QCOMPARE(heard.fieldMoves.first(), QStringLiteral("focus ByteEdit0"));
+    QTRY_COMPARE(heard.fieldMoves.last(), QStringLiteral("selection ByteEdit0 0-3"));
 }
 
 void tst_qIPEditAccessibility::refusedDigitIsNotHeard()

@@ -46,6 +46,17 @@ def address_on_entry(heard):
     return entered[:1] == ["192.168.0.1"]
 
 
+def where_am_i_says_the_address(heard):
+    return "Octet 1 of the IP address 192.168.0.1, 0 to 255." in orca_speaks.after(
+        heard, "192 selected.")
+
+
+def each_field_described_once(heard):
+    # The description names the address, yet changes with a digit without being spoken again.
+    described = [line for line in heard if " of the IP address" in line]
+    return len(described) == len(set(line.split(" of the IP address")[0] for line in described))
+
+
 def main():
     orca_speaks.skip_without_namespaces()
     # A "." right after a field filled itself confirms the advance and says nothing.
@@ -54,6 +65,8 @@ def main():
     orca_speaks.check([], keys, [
         ("typing 192.168.0.1 echoes its digits and nothing refused", typed_digits),
         ("each field is named once as the focus reaches it", fields_named_once),
+        ("each field's description is spoken once, not again with each digit",
+         each_field_described_once),
     ], demo())
     # What Orca says as the window takes the focus may come before its start message, and
     # whether it names the editor then depends on whether the window had the focus before
@@ -65,8 +78,10 @@ def main():
         orca_speaks.check([], ["Tab"], [
             ("Tab into a filled editor speaks its address", address_on_entry)], probe())
         orca_speaks.beside_the_standard("a TextField", [], [quiet("Tab")], probe("--standard"))
-        orca_speaks.measured("where am I (KP_Enter) and flat review's line (KP_8)", [],
-                             ["Tab", "KP_Enter", "KP_8"], probe())
+        # Flat review's line (KP_8) is heard in the same run, not judged.
+        orca_speaks.check([], ["Tab", "KP_Enter", "KP_8"], [
+            ("where am I (KP_Enter) in a field says the address", where_am_i_says_the_address),
+        ], probe())
         orca_speaks.beside_the_standard("a TextField, where am I and flat review", [],
                                         [quiet("Tab"), "KP_Enter", "KP_8"], probe("--standard"))
     print(f"{len(orca_speaks.successes)} passed, {len(orca_speaks.failures)} failed")

@@ -22,7 +22,7 @@ namespace {
 QStringList heard;
 
 // The events a screen reader would hear of, in words: "inserted NAME TEXT", "removed NAME
-// TEXT", "value changed NAME".
+// TEXT", "value changed NAME", "description changed NAME".
 void hear(QAccessibleEvent* event)
 {
     QAccessibleInterface* accessible = event->accessibleInterface();
@@ -38,6 +38,9 @@ void hear(QAccessibleEvent* event)
         break;
     case QAccessible::ValueChanged:
         heard << QStringLiteral("value changed %1").arg(name);
+        break;
+    case QAccessible::DescriptionChanged:
+        heard << QStringLiteral("description changed %1").arg(name);
         break;
     default:
         break;

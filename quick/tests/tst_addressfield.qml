@@ -393,6 +393,7 @@ Item {
         }
 
         function test_aScreenReaderReadsTheAddressAndItsOctets() {
+            verify(accessibleReader.listen())
             editor.text = "10.1.2.3"
             compare(accessibleReader.role(editor), Accessible.EditableText)
             compare(accessibleReader.name(editor), "IP address")
@@ -409,10 +410,10 @@ Item {
                     ["Octet 1 of 4", "Octet 2 of 4", "Octet 3 of 4", "Octet 4 of 4"])
             var field2 = findChild(editor, "field2")
             compare(accessibleReader.value(field2), "2")
-            compare(accessibleReader.description(field2), "Octet 3 of the IP address, 0 to 255")
+            compare(accessibleReader.description(field2), "Octet 3 of the IP address 10.1.2.3, 0 to 255")
             // The description follows the field's range, as a spin box's bounds.
             editor.setFieldRange(2, 1, 254)
-            compare(accessibleReader.description(field2), "Octet 3 of the IP address, 1 to 254")
+            compare(accessibleReader.description(field2), "Octet 3 of the IP address 10.1.2.3, 1 to 254")
             editor.setFieldRange(2, 0, 255)
             verify(!accessibleReader.isReadOnly(field2))
             // Each field is read-only to a screen reader while the editor is.
@@ -430,6 +431,8 @@ Item {
         }
 
         // A TextInput announces no text change: the editor does, so a typed digit is echoed.
+        // The field's description names the address, and its change is not told: a screen
+        // reader would speak it with every digit.
         function test_screenReadersHearTheDigitsTypedAndErased() {
             editor.text = "10.1.2.3"
             enter()
@@ -440,6 +443,8 @@ Item {
             keyClick(Qt.Key_X)
             compare(accessibleReader.heardSinceLastAsked(),
                     ["removed Octet 4 of 4 3", "inserted Octet 4 of 4 7"])
+            compare(accessibleReader.description(findChild(editor, "field3")),
+                    "Octet 4 of the IP address 10.1.2.7, 0 to 255")
         }
 
         // The editor's accessible value is its text; its value property is the number.
