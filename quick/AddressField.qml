@@ -45,8 +45,9 @@ AddressFieldItem {
         rules.setEditor(root)
         // Qt ties an alias to its target's change signal only when the alias is first read
         // or a QML handler connects to it: read once here, a connection from C++ or Python
-        // hears every change from the start.
-        [text, value, acceptableInput, blank, readOnly]
+        // hears every change from the start. (A statement of its own: a line that opens with
+        // "[" would otherwise index the call above it.)
+        void [text, value, acceptableInput, blank, readOnly]
     }
 
     // The focus given to the editor itself (focus: true, forceActiveFocus()) goes on to a field.

@@ -229,6 +229,12 @@ Item {
             compare(doubleClickedSpy.count, 1)
         }
 
+        // Made, an editor says nothing on the console of the application it is in.
+        function test_madeWithoutAWarning() {
+            failOnWarning(/.*/)
+            verify(createTemporaryQmlObject("import IPEdit; AddressField {}", top))
+        }
+
         // A tap is a press and a release within the drag threshold, by mouse or by touch (a
         // virtual keyboard's device taps with touch); the second tap of a double tap is the
         // double click, not a second click.
