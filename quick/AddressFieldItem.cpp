@@ -46,7 +46,7 @@ bool AddressFieldItem::childMouseEventFilter(QQuickItem* item, QEvent* event)
         else if (mouse->button() != Qt::LeftButton)
             break;
         else if (event->type() == QEvent::MouseButtonPress)
-            pointerPressed(point.scenePosition(), point.id());
+            pointerPressed(point.scenePosition(), point.id(), mouse->timestamp());
         else
             pointerReleased(point.scenePosition(), point.id(), mouse->timestamp(),
                             mouse->pointingDevice());
@@ -58,7 +58,7 @@ bool AddressFieldItem::childMouseEventFilter(QQuickItem* item, QEvent* event)
         const auto* touch = static_cast<QTouchEvent*>(event);
         for (const QEventPoint& point : touch->points()) {
             if (point.state() == QEventPoint::Pressed)
-                pointerPressed(point.scenePosition(), point.id());
+                pointerPressed(point.scenePosition(), point.id(), touch->timestamp());
             else if (point.state() == QEventPoint::Updated)
                 pointerMoved(point.scenePosition(), point.id());
             else if (point.state() == QEventPoint::Released)
@@ -105,7 +105,7 @@ AddressFieldItem::Part AddressFieldItem::partAt(const QPointF& scenePosition) co
     return part;
 }
 
-void AddressFieldItem::pointerPressed(const QPointF& scenePosition, int pointId)
+void AddressFieldItem::pointerPressed(const QPointF& scenePosition, int pointId, quint64 timestamp)
 {
     // A second finger leaves the first one's tap alone.
     if (!m_pressed.isNone() && pointId != m_pressPointId)
@@ -113,6 +113,7 @@ void AddressFieldItem::pointerPressed(const QPointF& scenePosition, int pointId)
     m_pressed = partAt(scenePosition);
     m_pressPosition = scenePosition;
     m_pressPointId = pointId;
+    m_pressTimestamp = timestamp;
     if (m_pressed.dot >= 0 && m_rules)
         m_rules->dotPressed(m_pressed.dot);
 }
@@ -135,11 +136,13 @@ void AddressFieldItem::pointerReleased(const QPointF& scenePosition, int pointId
         return;
     pointerMoved(scenePosition, pointId);
     const Part tapped = std::exchange(m_pressed, Part());
-    if (tapped.isNone() || !m_rules)
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    // Held past the long-press time, it is no tap either.
+    if (tapped.isNone() || !m_rules ||
+        timestamp - m_pressTimestamp >= quint64(hints->mousePressAndHoldInterval()))
         return;
     // A tap soon after one on the same part by the same device, and near it, is its second:
     // a double click.
-    const QStyleHints* hints = QGuiApplication::styleHints();
     const int distance = device && device->type() == QInputDevice::DeviceType::Mouse
                              ? hints->mouseDoubleClickDistance()
                              : hints->touchDoubleTapDistance();

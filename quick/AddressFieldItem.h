@@ -44,7 +44,7 @@ private:
         }
     };
     Part partAt(const QPointF& scenePosition) const;
-    void pointerPressed(const QPointF& scenePosition, int pointId);
+    void pointerPressed(const QPointF& scenePosition, int pointId, quint64 timestamp);
     void pointerMoved(const QPointF& scenePosition, int pointId);
     void pointerReleased(const QPointF& scenePosition, int pointId, quint64 timestamp,
                          const QPointingDevice* device);
@@ -54,6 +54,7 @@ private:
     Part m_pressed;
     QPointF m_pressPosition;
     int m_pressPointId = -1;
+    quint64 m_pressTimestamp = 0;
     // The last tap, which the next one on the same part may follow as its second.
     Part m_lastTap;
     const QPointingDevice* m_lastTapDevice = nullptr;

@@ -235,9 +235,9 @@ Item {
             verify(createTemporaryQmlObject("import IPEdit; AddressField {}", top))
         }
 
-        // A tap is a press and a release within the drag threshold, by mouse or by touch (a
-        // virtual keyboard's device taps with touch); the second tap of a double tap is the
-        // double click, not a second click.
+        // A tap is a press and a release within the drag threshold and the long-press time,
+        // by mouse or by touch (a virtual keyboard's device taps with touch); the second tap
+        // of a double tap is the double click, not a second click.
         function test_tapsAreTheEditorsClicks_data() {
             var rows = []
             var parts = [ { name: "field2", what: "field" }, { name: "dot1", what: "dot" } ]
@@ -253,6 +253,8 @@ Item {
                             touch: true, taps: 2, clicks: 1 })
                 rows.push({ tag: "a drag across a " + part.what + " is no click",
                             part: part.name, drag: true, clicks: 0 })
+                rows.push({ tag: "a press held on a " + part.what + " is no click",
+                            part: part.name, held: true, clicks: 0 })
             }
             return rows
         }
@@ -265,8 +267,13 @@ Item {
             mouseClick(findChild(editor, "field0"))
             clickedSpy.clear()
             var part = findChild(editor, data.part)
-            if (data.drag)
+            if (data.drag) {
                 mouseDrag(part, 1, part.height / 2, 20, 0)
+            } else if (data.held) {
+                mousePress(part)
+                mouseRelease(part, part.width / 2, part.height / 2, Qt.LeftButton, Qt.NoModifier,
+                             Qt.styleHints.mousePressAndHoldInterval + 100)
+            }
             else if (data.taps === 2 && !data.touch)
                 doubleClicker.doubleClick(part)
             else
