@@ -85,10 +85,10 @@ public:
     QString writtenText(const QString& text) const;
 
     // Whether a focus going away with this reason leaves the prefix field, as for the
-    // address fields.
-    static bool leavesField(Qt::FocusReason reason)
+    // address fields: a focus lost together with the window's activation never does.
+    static bool leavesField(Qt::FocusReason reason, bool windowActive = true)
     {
-        return Address6EditRules::leavesField(reason);
+        return Address6EditRules::leavesField(reason, windowActive);
     }
 
     // Whether the character typed in the address field moves the focus to the prefix field.

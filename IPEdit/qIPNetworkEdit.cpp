@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <memory>
+
 using IPEdit::NetworkEditRules;
 using IPEdit::Subnet;
 
@@ -98,8 +100,10 @@ void qIPNetworkEditPrivate::stopWatching()
 void qIPNetworkEditPrivate::makeAddressEdit()
 {
     stopWatching();
-    delete ipv4;
-    delete ipv6;
+    // The old editor goes once the new one has taken its place in the Tab chain.
+    std::unique_ptr<QWidget> old(ipv4 ? static_cast<QWidget*>(ipv4) : ipv6);
+    if (old)
+        old->disconnect(q);
     ipv4 = nullptr;
     ipv6 = nullptr;
     QWidget* edit = nullptr;
@@ -124,6 +128,12 @@ void qIPNetworkEditPrivate::makeAddressEdit()
     }
     edit->setObjectName(QStringLiteral("AddressEdit"));
     layout->insertWidget(0, edit, 1);
+    // A new child joins the end of the window's Tab chain: it goes after the old editor's
+    // fields, just before the prefix.
+    if (old) {
+        QWidget::setTabOrder(old.get(), edit);
+        old.reset();
+    }
     QWidget::setTabOrder(edit, prefix);
     q->setFocusProxy(edit);
     if (ipv4) {

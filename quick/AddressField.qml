@@ -45,8 +45,7 @@ AddressFieldItem {
         rules.setEditor(root)
         // Qt ties an alias to its target's change signal only when the alias is first read
         // or a QML handler connects to it: read once here, a connection from C++ or Python
-        // hears every change from the start. (A statement of its own: a line that opens with
-        // "[" would otherwise index the call above it.)
+        // hears every change from the start.
         void [text, value, acceptableInput, blank, readOnly]
     }
 

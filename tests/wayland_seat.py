@@ -18,7 +18,7 @@ import time
 KEYCODES = {
     "Escape": 1, "minus": 12, "BackSpace": 14, "Tab": 15, "Return": 28, "Control_L": 29,
     "bracketleft": 26, "bracketright": 27, "semicolon": 39, "comma": 51, "period": 52,
-    "Shift_L": 42, "space": 57, "F2": 60, "Home": 102, "Up": 103,
+    "slash": 53, "Shift_L": 42, "space": 57, "F2": 60, "Home": 102, "Up": 103,
     "Left": 105, "Right": 106, "End": 107, "Down": 108, "Insert": 110, "Delete": 111,
     "Menu": 127,
 }
