@@ -139,7 +139,7 @@ grown("one focus change elsewhere", widgets, "focus", 10, 1000, 1.5)
 heap("heap per shown editor, N = 1000", widgets, (5.0, 5.5), "1000")
 if "--quick" in sys.argv[2:]:
     compared("AddressField create + first frame + destroy", quick, "build", 3.5)
-    heap("AddressField heap per item", quick, (3.3, 3.5))
+    heap("AddressField heap per item", quick, (3.3, 3.2))
     compared("AddressField keystroke", quick, "keystroke", 0.9)
 
 # A form of N widgets built, shown, Tabbed through and deleted: per widget, flat when linear.

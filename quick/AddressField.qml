@@ -21,7 +21,6 @@ AddressFieldItem {
     signal editingFinished()
     signal entered()
     signal exited()
-    signal clicked()
     signal doubleClicked()
     // A key or a pasted text refused: a letter, a digit with no room, a "." in the last field,
     // anything typed while read-only.
@@ -100,11 +99,11 @@ AddressFieldItem {
                 activeFocusOnTab: true
                 focus: true
             }
-            Dot { id: dot0; index: 0; objectName: "dot0" }
+            Dot { id: dot0; objectName: "dot0" }
             OctetField { id: field1; index: 1; objectName: "field1" }
-            Dot { index: 1; objectName: "dot1" }
+            Dot { objectName: "dot1" }
             OctetField { id: field2; index: 2; objectName: "field2" }
-            Dot { index: 2; objectName: "dot2" }
+            Dot { objectName: "dot2" }
             OctetField { id: field3; index: 3; objectName: "field3" }
         }
 
@@ -192,36 +191,17 @@ AddressFieldItem {
         }
         onTextEdited: rules.edited(index)
         onActiveFocusChanged: rules.focusChanged(index, activeFocus)
-
-        // Passive: the field still places its caret and selects with the pointer.
-        TapHandler {
-            onTapped: (eventPoint, button) => {
-                if (tapCount === 1 && rules.takeFieldClick())
-                    root.clicked()
-            }
-        }
     }
 
     // The dot after a field; a Text item has no accessible object of its own, so a screen
-    // reader meets only the fields.
+    // reader meets only the fields. A tap on it, which the root sees as it sees the taps on
+    // the fields, gives the field after it the focus and is one of the editor's clicks.
     component Dot: Text {
-        required property int index
         text: "."
         height: field0.height
         verticalAlignment: Text.AlignVCenter
         color: frame.color
         font: frame.font
-
-        // The field after the dot takes the focus; a click on a dot is one of
-        // the editor's, as on the widget.
-        TapHandler {
-            onPressedChanged: if (pressed) rules.dotPressed(index)
-            onTapped: (eventPoint, button) => {
-                rules.dotTapped(index)
-                if (tapCount === 1)
-                    root.clicked()
-            }
-        }
     }
 
     TextMetrics {

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -191,6 +192,23 @@ public:
     }
 };
 
+// A double click as a mouse makes it, both presses close together: TestCase's
+// mouseDoubleClickSequence puts a double-click interval between its first release and its
+// second press.
+class DoubleClicker : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void doubleClick(QQuickItem* item) const
+    {
+        const QPointF centre = item->mapToScene(item->boundingRect().center());
+        QTest::mouseDClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+};
+
 // What an input method sends: TestCase has no way to send a QInputMethodEvent.
 class InputMethodSender : public QObject
 {
@@ -246,6 +264,8 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("keySender"),
                                                   new KeySender(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("typist"), new Typist(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("doubleClicker"),
+                                                  new DoubleClicker(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("inputMethod"),
                                                   new InputMethodSender(engine));
     }

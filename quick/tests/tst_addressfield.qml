@@ -229,6 +229,60 @@ Item {
             compare(doubleClickedSpy.count, 1)
         }
 
+        // Made, an editor says nothing on the console of the application it is in.
+        function test_madeWithoutAWarning() {
+            failOnWarning(/.*/)
+            verify(createTemporaryQmlObject("import IPEdit; AddressField {}", top))
+        }
+
+        // A tap is a press and a release within the drag threshold and the long-press time,
+        // by mouse or by touch (a virtual keyboard's device taps with touch); the second tap
+        // of a double tap is the double click, not a second click.
+        function test_tapsAreTheEditorsClicks_data() {
+            var rows = []
+            var parts = [ { name: "field2", what: "field" }, { name: "dot1", what: "dot" } ]
+            for (var i = 0; i < parts.length; ++i) {
+                var part = parts[i]
+                rows.push({ tag: "a click on a " + part.what, part: part.name, touch: false,
+                            taps: 1, clicks: 1 })
+                rows.push({ tag: "a touch on a " + part.what, part: part.name, touch: true,
+                            taps: 1, clicks: 1 })
+                rows.push({ tag: "a double click on a " + part.what, part: part.name,
+                            touch: false, taps: 2, clicks: 1 })
+                rows.push({ tag: "a double touch on a " + part.what, part: part.name,
+                            touch: true, taps: 2, clicks: 1 })
+                rows.push({ tag: "a drag across a " + part.what + " is no click",
+                            part: part.name, drag: true, clicks: 0 })
+                rows.push({ tag: "a press held on a " + part.what + " is no click",
+                            part: part.name, held: true, clicks: 0 })
+            }
+            return rows
+        }
+
+        function test_tapsAreTheEditorsClicks(data) {
+            editor.text = "1.2.3.4"
+            enter()
+            // A "." typed by an earlier test may have asked that the next click on a field
+            // go unreported: one click here takes that.
+            mouseClick(findChild(editor, "field0"))
+            clickedSpy.clear()
+            var part = findChild(editor, data.part)
+            if (data.drag) {
+                mouseDrag(part, 1, part.height / 2, 20, 0)
+            } else if (data.held) {
+                mousePress(part)
+                mouseRelease(part, part.width / 2, part.height / 2, Qt.LeftButton, Qt.NoModifier,
+                             Qt.styleHints.mousePressAndHoldInterval + 100)
+            }
+            else if (data.taps === 2 && !data.touch)
+                doubleClicker.doubleClick(part)
+            else
+                for (var i = 0; i < data.taps; ++i)
+                    tap(part, data.touch)
+            wait(0)
+            compare(clickedSpy.count, data.clicks)
+        }
+
         function test_dottedPasteWritesTheAddress() {
             enter()
             clipboardProbe.put("10.20.30.40")
