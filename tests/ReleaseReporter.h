@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QObject>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -14,14 +15,22 @@
 class ReleaseReporter : public QObject
 {
 protected:
+    static void say()
+    {
+        std::puts("released");
+        std::fflush(stdout);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched->isWindowType() && ((event->type() == QEvent::KeyRelease &&
-                                         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
-                                        event->type() == QEvent::MouseButtonRelease)) {
-            std::puts("released");
-            std::fflush(stdout);
-        }
+        if (watched->isWindowType() && event->type() == QEvent::KeyRelease &&
+            !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            say();
+        // A button's release once it is handled: a middle click pastes as its release is
+        // delivered, and a close handled meanwhile (Qt Wayland reads the selection and
+        // dispatches the compositor's events then) must not come before it.
+        if (watched->isWindowType() && event->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, this, &say);
         // A drop from another application ends with no release here; it is handled as this
         // filter returns, ahead of anything the typist sends after hearing of it.
         if (watched->isWindowType() && event->type() == QEvent::Drop) {

@@ -55,10 +55,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched->isWindowType() && ((event->type() == QEvent::KeyRelease &&
-                                         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
-                                        event->type() == QEvent::MouseButtonRelease))
+        if (watched->isWindowType() && event->type() == QEvent::KeyRelease &&
+            !static_cast<QKeyEvent*>(event)->isAutoRepeat())
             say(state ? QStringLiteral("released\t") + state() : QStringLiteral("released"));
+        // A button's release once it is handled: a middle click pastes as its release is
+        // delivered, and a close handled meanwhile (Qt Wayland reads the selection and
+        // dispatches the compositor's events then) must not come before it.
+        if (watched->isWindowType() && event->type() == QEvent::MouseButtonRelease) {
+            QTimer::singleShot(0, this, [this] {
+                say(state ? QStringLiteral("released\t") + state() : QStringLiteral("released"));
+            });
+        }
         if (state && event->type() == QEvent::InputMethod && watched->isWidgetType()) {
             const auto* input = static_cast<QInputMethodEvent*>(event);
             say(QStringLiteral("input-method\t%1\t%2\t%3\t%4\t%5")

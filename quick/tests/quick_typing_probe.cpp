@@ -25,6 +25,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -71,10 +72,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window && ((event->type() == QEvent::KeyRelease &&
-                                   !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ||
-                                  event->type() == QEvent::MouseButtonRelease))
+        if (watched == window && event->type() == QEvent::KeyRelease &&
+            !static_cast<QKeyEvent*>(event)->isAutoRepeat())
             say(state ? QStringLiteral("released\t") + state() : QStringLiteral("released"));
+        // A button's release once it is handled: a middle click pastes as its release is
+        // delivered, and a close handled meanwhile (Qt Wayland reads the selection and
+        // dispatches the compositor's events then) must not come before it.
+        if (watched == window && event->type() == QEvent::MouseButtonRelease) {
+            QTimer::singleShot(0, this, [this] {
+                say(state ? QStringLiteral("released\t") + state() : QStringLiteral("released"));
+            });
+        }
         if (state && event->type() == QEvent::InputMethod && qobject_cast<QQuickItem*>(watched)) {
             const auto* input = static_cast<QInputMethodEvent*>(event);
             say(QStringLiteral("input-method\t%1\t%2\t%3\t%4\t%5")
