@@ -6,8 +6,8 @@
 #include <IPEdit/Catalogue.h>
 
 #include <QAccessible>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QStyleHints>
 #include <QTouchEvent>
 
@@ -39,7 +39,9 @@ bool AddressFieldItem::childMouseEventFilter(QQuickItem* item, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Qt Quick hands on some mouse events as its own single-point events, not as
+        // QMouseEvent; both are QSinglePointEvent.
+        auto* mouse = static_cast<QSinglePointEvent*>(event);
         const QEventPoint& point = mouse->point(0);
         if (event->type() == QEvent::MouseMove)
             pointerMoved(point.scenePosition(), point.id());
