@@ -143,7 +143,8 @@ bool Address6FieldRules::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease: {
         // The X11 middle click, which the field would answer with a raw insertion.
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Not every mouse event Qt Quick delivers is a QMouseEvent.
+        auto* mouse = static_cast<QSinglePointEvent*>(event);
         if (mouse->button() != Qt::MiddleButton ||
             !QGuiApplication::clipboard()->supportsSelection() ||
             !m_field->contains(m_field->mapFromScene(mouse->scenePosition())))

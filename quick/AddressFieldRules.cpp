@@ -257,7 +257,8 @@ bool AddressFieldRules::commitInput(QObject* watched, QInputMethodEvent* event)
 bool AddressFieldRules::pasteSelection(QObject* watched, QEvent* event)
 {
     // The X11 middle click, which a TextInput would answer with a raw insertion.
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Not every mouse event Qt Quick delivers is a QMouseEvent.
+    const auto* mouse = static_cast<QSinglePointEvent*>(event);
     const auto found = std::find(m_fields.begin(), m_fields.end(), watched);
     auto* item = qobject_cast<QQuickItem*>(watched);
     if (mouse->button() != Qt::MiddleButton || found == m_fields.end() || !item ||

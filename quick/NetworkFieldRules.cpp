@@ -35,7 +35,8 @@ void collectAddressParts(QQuickItem* item, QList<QPointer<QQuickItem>>& parts)
 // The X11 selection, for a middle button released over the item.
 std::optional<QString> middleClickSelection(const QQuickItem* item, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Not every mouse event Qt Quick delivers is a QMouseEvent.
+    const auto* mouse = static_cast<QSinglePointEvent*>(event);
     if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection() ||
         !item->contains(item->mapFromScene(mouse->scenePosition())))
         return std::nullopt;
