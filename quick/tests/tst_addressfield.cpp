@@ -204,8 +204,23 @@ public:
 
     Q_INVOKABLE void doubleClick(QQuickItem* item) const
     {
+        // Sent as QTest sends its mouse events, after them in time; QTest's own helpers take
+        // the application for a QApplication wherever Qt Widgets is linked, and this one is not.
+        QWindow* window = item->window();
         const QPointF centre = item->mapToScene(item->boundingRect().center());
-        QTest::mouseDClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
+        const QPointF global = window->mapToGlobal(centre);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QTest::lastMouseTimestamp += 1;
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window, ulong(QTest::lastMouseTimestamp), centre, global, held, Qt::LeftButton,
+                type);
+        }
+        // What QTest sends next is no third click.
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+        QCoreApplication::processEvents();
     }
 };
 
