@@ -34,8 +34,12 @@ def form(app, screen):
     tap(screen, "slash")
     check("\"/\" in the address: the prefix field has the focus", last_focus("prefix length"),
           "prefix length")
-    for digit in "255.255.255.128":
+    # "25" also stands in the field for a moment as "255" is typed: the last digit goes once
+    # the rest of the mask is there.
+    for digit in "255.255.255.12":
         tap(screen, {".": "period"}.get(digit, digit))
+    pump_until(lambda: text_of(prefix) == "255.255.255.12")
+    tap(screen, "8")
     check("a netmask typed is read as its prefix length",
           pump_until(lambda: text_of(prefix) == "25") and text_of(prefix), "25")
 
