@@ -64,6 +64,15 @@ Address6EditRules::classifyKey(int qtKey, Qt::KeyboardModifiers modifiers, const
 
 Address6EditRules::Typing Address6EditRules::typeText(const Field& field, const QString& text) const
 {
+    return typedKeeping(field, text, [this](const QString& tried) {
+        return !m_readOnly && IPv6Text::keepsTypingLimits(tried, m_allowZone);
+    });
+}
+
+Address6EditRules::Typing
+Address6EditRules::typedKeeping(const Field& field, const QString& text,
+                                const std::function<bool(const QString&)>& keeps)
+{
     Typing typing;
     typing.replacement.start = field.selectionStart;
     typing.replacement.length = field.selectionLength;
@@ -73,7 +82,7 @@ Address6EditRules::Typing Address6EditRules::typeText(const Field& field, const 
     for (const QChar character : text) {
         QString tried = result;
         tried.insert(caret, character);
-        if (m_readOnly || !IPv6Text::keepsTypingLimits(tried, m_allowZone)) {
+        if (!keeps(tried)) {
             typing.refused = true;
             continue;
         }

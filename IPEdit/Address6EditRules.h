@@ -10,6 +10,7 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
 #include <optional>
 
 namespace IPEdit {
@@ -110,6 +111,10 @@ public:
 
     // The field's text after a replacement.
     static QString applied(const QString& text, const Replacement& replacement);
+    // Types text at the field's selection, each character that leaves a text keeps() allows,
+    // the others refused; the typing rules of every one-line field of the library.
+    static Typing typedKeeping(const Field& field, const QString& text,
+                               const std::function<bool(const QString&)>& keeps);
 
 private:
     bool m_allowZone = false;

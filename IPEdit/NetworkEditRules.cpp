@@ -102,23 +102,10 @@ bool NetworkEditRules::keepsTypingLimits(const QString& text) const
 
 NetworkEditRules::Typing NetworkEditRules::typeText(const Field& field, const QString& text) const
 {
-    Typing typing;
-    typing.replacement.start = field.selectionStart;
-    typing.replacement.length = field.selectionLength;
-    QString result = field.text;
-    result.remove(field.selectionStart, field.selectionLength);
-    int caret = field.selectionStart;
-    for (const QChar character : text) {
-        QString tried = result;
-        tried.insert(caret, character);
-        if (refusesEdits() || !keepsTypingLimits(tried)) {
-            typing.refused = true;
-            continue;
-        }
-        result = tried;
-        typing.replacement.text += character;
-        ++caret;
-    }
+    Typing typing = Address6EditRules::typedKeeping(field, text, [this](const QString& tried) {
+        return !refusesEdits() && keepsTypingLimits(tried);
+    });
+    const QString result = Address6EditRules::applied(field.text, typing.replacement);
     if (const std::optional<int> prefix = wholeNetmask(result))
         typing.replacement = Replacement{0, int(field.text.size()), QString::number(*prefix)};
     return typing;
