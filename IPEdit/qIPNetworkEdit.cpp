@@ -2,6 +2,7 @@
 #include <IPEdit/qIPNetworkEdit.h>
 
 #include "BuddyLabel.h"
+#include "LineEditReplacement.h"
 #include "NetworkEditRules.h"
 
 #include <IPEdit/HostAddress.h>
@@ -222,13 +223,7 @@ NetworkEditRules::Field qIPNetworkEditPrivate::prefixField() const
 
 void qIPNetworkEditPrivate::applyToPrefix(const NetworkEditRules::Replacement& replacement)
 {
-    // Through the line edit's own insertion, so that undo takes it back.
-    prefix->setSelection(replacement.start, replacement.length);
-    if (replacement.length == 0) {
-        prefix->deselect();
-        prefix->setCursorPosition(replacement.start);
-    }
-    prefix->insert(replacement.text);
+    IPEdit::applyToLineEdit(prefix, replacement);
 }
 
 void qIPNetworkEditPrivate::typeIntoPrefix(const QString& text)

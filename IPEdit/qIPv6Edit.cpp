@@ -3,6 +3,7 @@
 
 #include "Address6EditRules.h"
 #include "BuddyLabel.h"
+#include "LineEditReplacement.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -63,14 +64,7 @@ Address6EditRules::Field qIPv6EditPrivate::field() const
 
 void qIPv6EditPrivate::apply(const Address6EditRules::Replacement& replacement)
 {
-    // Through the line edit's own insertion, so that undo takes it back.
-    if (replacement.length > 0) {
-        edit->setSelection(replacement.start, replacement.length);
-    } else {
-        edit->deselect();
-        edit->setCursorPosition(replacement.start);
-    }
-    edit->insert(replacement.text);
+    IPEdit::applyToLineEdit(edit, replacement);
 }
 
 void qIPv6EditPrivate::type(const QString& text)
